@@ -1,0 +1,24 @@
+#pragma once
+// Date-time text of the chart: year/month/day/hour/minute/second separated by "/",
+// written as 2005/03/07/14/05/09, read with any numeric field text (carrying like the calendar).
+#include <QString>
+
+namespace vexachart {
+
+struct ChartDateParts {
+    int Second = 0;
+    int Minute = 0;
+    int Hour = 0;
+    int Day = 30;
+    int Month = 12;
+    int Year = 1899;
+};
+
+// Serial (days since 1899-12-30) to text; the value is rounded to the nearest second first.
+QString DateToTimeString(double value);
+// Text to serial; error 12001 (source "DateToDouble") for text it cannot read.
+double TimeStringToDate(const QString& text);
+// Calendar parts of a serial, rounded to the nearest second first (one rounding, one split).
+ChartDateParts SplitDateTime(double value);
+
+} // namespace vexachart
