@@ -1,4 +1,5 @@
 #include "tooltip/clsquickinfo.h"
+#include "waituntil.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -163,10 +164,10 @@ TEST_F(PopupFixture, HoverShowsTwoLinesThenAutoPopHides)
     tips.setToolTipText(field, "a\r\nb");
     enter(field);
     EXPECT_FALSE(popup()->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(popup()->isVisible(), 1000);
+    ASSERT_TRUE(waitUntil([&] { return popup()->isVisible(); }, 1000, "the tip is shown"));
     EXPECT_EQ(popup()->text(), "a\nb");
     EXPECT_EQ(popup()->text().split('\n').size(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(!popup()->isVisible(), 2000);
+    ASSERT_TRUE(waitUntil([&] { return !popup()->isVisible(); }, 2000, "the tip is hidden again"));
 }
 
 TEST_F(PopupFixture, LeaveBeforeTheDelayAndEmptyTextsShowNothing)
@@ -189,12 +190,12 @@ TEST_F(PopupFixture, LeaveAndRemovalHideAShownTip)
     tips.setDelayTime(clsQuickInfo::AutoPop, 0); // stays until something hides it
     ASSERT_TRUE(tips.ControlAdd(field, "tip"));
     enter(field);
-    QTRY_VERIFY_WITH_TIMEOUT(popup()->isVisible(), 1000);
+    ASSERT_TRUE(waitUntil([&] { return popup()->isVisible(); }, 1000, "the tip is shown"));
     leave(field);
     EXPECT_FALSE(popup()->isVisible());
 
     enter(field);
-    QTRY_VERIFY_WITH_TIMEOUT(popup()->isVisible(), 1000);
+    ASSERT_TRUE(waitUntil([&] { return popup()->isVisible(); }, 1000, "the tip is shown"));
     delete field;
     field = nullptr;
     EXPECT_FALSE(popup()->isVisible());
@@ -213,7 +214,7 @@ TEST_F(PopupFixture, LinesUpToTheMaximumWidthStayWholeAndANewTextResizes)
     const QString advice = QStringLiteral("Cooler not working in its best range!\r\n") + line;
     tips.setToolTipText(field, advice);
     enter(field);
-    QTRY_VERIFY_WITH_TIMEOUT(popup()->isVisible(), 1000);
+    ASSERT_TRUE(waitUntil([&] { return popup()->isVisible(); }, 1000, "the tip is shown"));
     const int twoLines = popup()->height();
     EXPECT_GE(popup()->width(), fm.horizontalAdvance(line));
     EXPECT_LT(twoLines, 3 * fm.lineSpacing()) << "two lines, none of them wrapped";

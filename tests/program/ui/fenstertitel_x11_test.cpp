@@ -4,6 +4,7 @@
 
 #include "common/widgets/qtmessageboxes.h"
 #include "program/ui/anwendung.h"
+#include "waituntil.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -79,7 +80,7 @@ TEST_F(WindowFixture, X11TitlesAreTheProgramsCaptions)
         GTEST_SKIP() << "needs an X server and xprop (ctest runs this under xvfb-run)";
     ui::anwendungBenennen();
     open(1);
-    QTRY_VERIFY_WITH_TIMEOUT(!xFenstername(w.get()).isEmpty(), 3000);
+    ASSERT_TRUE(waitUntil([&] { return !xFenstername(w.get()).isEmpty(); }, 3000, "the X server holds a window name"));
     EXPECT_EQ(xFenstername(w.get()), w->windowTitle());
     EXPECT_TRUE(w->windowTitle().startsWith("Kelto-Line")) << w->windowTitle().toStdString();
 
@@ -87,7 +88,7 @@ TEST_F(WindowFixture, X11TitlesAreTheProgramsCaptions)
     projektDialoge.answers = {"pumpA", start.System.Projekt_Pfad + "pumpA.tpj"};
     ASSERT_TRUE(w->Projekt_SaveAs());
     ASSERT_TRUE(w->windowTitle().endsWith("pumpA"));
-    QTRY_COMPARE_WITH_TIMEOUT(xFenstername(w.get()), w->windowTitle(), 3000);
+    ASSERT_TRUE(waitUntilEqual([&] { return xFenstername(w.get()); }, w->windowTitle(), 3000));
 
     // A message box without a title of its own shows the program's title alone.
     common::QtMessageBoxes boxen(w.get(), ui::ProgrammTitel);

@@ -8,6 +8,7 @@
 #include "program/project/projektdatei.h"
 #include "program/app/startup_main.h"
 #include "program/ui/qt_uebersetzung.h"
+#include "waituntil.h"
 
 #include <QAction>
 #include <QFile>
@@ -237,7 +238,7 @@ TEST(NeuerNutzerStart, DamagedLastProjectIsReportedOverTheShownWindow)
         EXPECT_TRUE(boxes.shown.empty());
     });
     ASSERT_FALSE(shown.isNull());
-    QTRY_VERIFY_WITH_TIMEOUT(shown->firstActivationDone(), 3000);
+    ASSERT_TRUE(waitUntil([&] { return shown->firstActivationDone(); }, 3000, "the window's first activation"));
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_TRUE(boxes.contains(state.Texte.Text_101[1] + "\r\n" + kaputt.fileName() + "\r\n" + state.Texte.Text_614[1]
                                + "\r\n" + state.Texte.Text_102[1]))

@@ -9,6 +9,7 @@
 #include "program/project/projektdatei.h"
 #include "program/project/projektdatei_datei.h"
 #include "program/ui/beschreibung.h"
+#include "waituntil.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -239,7 +240,7 @@ TEST(ProjektStart, MissingLastProjectGivesAnUntitledOne)
     dienste.wordCheck = [] {};
     ui::Kelto_VX_Menu win(z, boxes, dienste);
     win.show();
-    QTRY_VERIFY_WITH_TIMEOUT(win.firstActivationDone(), 3000);
+    ASSERT_TRUE(waitUntil([&] { return win.firstActivationDone(); }, 3000, "the window's first activation"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].prompt, z.Texte.Text_106[0] + "\r" + gone);
     EXPECT_TRUE(start.System.Projekt_Name.isEmpty());
