@@ -44,7 +44,6 @@ class OhneAnzeige : public wp::ExternalPrograms {
 public:
     bool openInViewer(const QString&) override { return true; }
     void print(const QString&) override {}
-    bool isOpenElsewhere(const QString&) override { return false; }
 };
 
 void eingeben(QLineEdit* feld, const QString& text)

@@ -1,6 +1,7 @@
 #include "platform/sysfiles.h"
 
 #include "common/error.h"
+#include "platform/officelock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,12 +39,6 @@ private:
 [[noreturn]] void raiseApiError(int code)
 {
     common::raise(ApiErrorBase + code, {}, clsSysFiles::GetApiErrorText(code));
-}
-
-// The lock file an office suite keeps beside a document it has open.
-bool officeLockFileExists(const QFileInfo& file)
-{
-    return QFileInfo::exists(file.dir().filePath(QStringLiteral(".~lock.") + file.fileName() + QLatin1Char('#')));
 }
 
 // Whether any lock conflicts with a write lock over the whole file. Open-file-description
@@ -90,7 +85,7 @@ bool clsSysFiles::FileInUse(const QString& sFile) const
             raiseApiError(errno);
         if (S_ISDIR(st.st_mode))
             raiseApiError(EISDIR);
-        return officeLockFileExists(QFileInfo(sFile)) || lockedByAnyone(fd.get());
+        return officeLockOf(sFile).has_value() || lockedByAnyone(fd.get());
     } catch (const common::Error& e) {
         throw e.withSource(QStringLiteral("clsFiles:FileInUse"));
     }

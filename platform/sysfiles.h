@@ -8,8 +8,8 @@ namespace platform {
 
 class clsSysFiles {
 public:
-    // True when the file is held open for writing elsewhere: an office lock file
-    // ".~lock.<name>#" stands beside it, or a process holds a lock on it (record or
+    // True when the file is held open for writing elsewhere: an office lock file stands beside it
+    // (see officelock.h, which also says who holds it), or a process holds a lock on it (record or
     // open-file-description locks). A file that cannot be opened raises 10000 + the system's error
     // code with the system's text (a missing file: 10002), source "clsFiles:FileInUse".
     bool FileInUse(const QString& sFile) const;

@@ -11,19 +11,6 @@
 
 namespace wp {
 
-bool officeLockFilePresent(const QString& path)
-{
-    const QFileInfo info(path);
-    const QDir dir = info.absoluteDir();
-    const QString name = info.fileName();
-    if (QFileInfo::exists(dir.filePath(QStringLiteral(".~lock.%1#").arg(name))))
-        return true;
-    // Other office programs replace the first two characters of longer names.
-    const QString shortName = name.size() > 7 ? name.mid(2) : name;
-    return QFileInfo::exists(dir.filePath(QStringLiteral("~$") + name))
-           || QFileInfo::exists(dir.filePath(QStringLiteral("~$") + shortName));
-}
-
 bool openWithDesktop(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -64,11 +51,6 @@ void DesktopPrograms::print(const QString& path)
         common::raise(PrintingFailed, QStringLiteral("wp.Application.PrintOut"),
                       QStringLiteral("Printing %1 failed.").arg(path));
     }
-}
-
-bool DesktopPrograms::isOpenElsewhere(const QString& path)
-{
-    return officeLockFilePresent(path);
 }
 
 } // namespace wp

@@ -1,6 +1,7 @@
 #pragma once
 // The programs outside the layer that a document meets: the desktop's viewer that shows a saved
-// document, a printing program, and the lock files office programs leave beside open documents.
+// document and a printing program. (Whether an office program holds a document open is the
+// platform's question: platform/sysfiles.h.)
 #include <QString>
 #include <memory>
 
@@ -19,8 +20,6 @@ public:
     // Prints the file at once. Raises NoPrintingProgram when no printing program is installed,
     // PrintingFailed when it fails.
     virtual void print(const QString& path) = 0;
-    // True when an office program holds the file open (its lock file lies beside it).
-    virtual bool isOpenElsewhere(const QString& path) = 0;
 };
 
 // The real programs: QDesktopServices for viewing, LibreOffice headless for printing.
@@ -28,15 +27,11 @@ class DesktopPrograms final : public ExternalPrograms {
 public:
     bool openInViewer(const QString& path) override;
     void print(const QString& path) override;
-    bool isOpenElsewhere(const QString& path) override;
 };
 
 // Opens a file with the desktop's default program for its kind. False when the desktop has no
 // program for it: no opener at all, or (where the desktop's MIME tool answers) no program set for
 // the file's type, a case the opener itself would start and then fail without a word.
 bool openWithDesktop(const QString& path);
-
-// The lock-file test alone (".~lock.<name>#" of LibreOffice, "~$<name>" of other office programs).
-bool officeLockFilePresent(const QString& path);
 
 } // namespace wp

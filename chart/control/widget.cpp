@@ -1,11 +1,15 @@
 #include "chart/control/widget.h"
 #include "chart/control/render.h"
 #include "common/error.h"
+#include "common/folders.h"
+#include "common/savename.h"
 #include "common/widgets/qtcolour.h"
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMenu>
 #include <QMessageBox>
@@ -32,12 +36,26 @@ void QtChartServices::beep() { QApplication::beep(); }
 
 std::optional<QString> QtChartServices::saveFileName(const QString& title, const QString& filter, const QString& suffix)
 {
-    QFileDialog dialog(m_owner, title, QString(), filter);
+    // Opens in the working folder, or when that has gone in the nearest folder that still exists.
+    QFileDialog dialog(m_owner, title, common::nearestExistingFolder(QDir::currentPath()), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // No default suffix: the desktop's dialog would ask about the name as typed and get the
+    // suffix only afterwards. The name is completed here, and a file under the completed name
+    // that the dialog did not ask about is asked about now.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    const common::SaveName target = common::saveName(dialog.selectedFiles().constFirst(), QLatin1Char('.') + suffix, true);
+    if (target.path.isEmpty())
+        return std::nullopt;
+    if (target.existsUnasked) {
+        const QString question = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                                     .arg(QFileInfo(target.path).fileName());
+        if (QMessageBox::warning(m_owner, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return std::nullopt;
+    }
+    return target.path;
 }
 
 bool QtChartServices::printDialog(QPrinter& printer)

@@ -1,5 +1,6 @@
 #include "program/project/projekt_befehle.h"
 
+#include "common/savename.h"
 #include "program/project/projektdatei_datei.h"
 #include "program/texts/dateifehler.h"
 
@@ -56,18 +57,7 @@ QString Projekt_NameVorschlag(const QString& eingabe)
     return name.trimmed();
 }
 
-QString Projekt_DateiAusAntwort(const QString& antwort)
-{
-    if (antwort.isEmpty())
-        return {};
-    const QFileInfo info(antwort);
-    QString datei = ohneSteuerzeichen(info.fileName());
-    if (!datei.endsWith(ProjektEndung))
-        datei += ProjektEndung;
-    // The folder part stays as the dialog gave it: it names a folder that exists.
-    const qsizetype ordnerLaenge = antwort.size() - info.fileName().size();
-    return antwort.left(ordnerLaenge) + datei;
-}
+QString Projekt_DateiAusAntwort(const QString& antwort) { return common::saveName(antwort, ProjektEndung).path; }
 
 bool Dateidialog_abgebrochen(const QString& dateiName)
 {

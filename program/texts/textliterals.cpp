@@ -199,6 +199,22 @@ constexpr TextLiteral Meldungen[] = {
         "%1 existiert bereits.\r\nMöchten Sie die Datei ersetzen?",
         "%1 already exists.\r\nDo you want to replace it?",
         "%1 existe déjà.\r\nVoulez-vous le remplacer?"},
+    {&Texte::Text_670, 670,
+        "%1 ist geöffnet von %2 auf %3 seit %4.",
+        "%1 is open by %2 on %3 since %4.",
+        "%1 est ouvert par %2 sur %3 depuis %4."},
+    {&Texte::Text_671, 671,
+        "%1 ist in einem anderen Programm geöffnet.",
+        "%1 is open in another program.",
+        "%1 est ouvert dans un autre programme."},
+    {&Texte::Text_672, 672,
+        "Den Bericht trotzdem schreiben?",
+        "Write the report anyway?",
+        "Écrire le rapport quand même?"},
+    {&Texte::Text_673, 673,
+        "Die Sperrdatei %1 stammte von einem beendeten Office-Programm und wurde entfernt.",
+        "The lock file %1 was left by an office program that has ended, and has been removed.",
+        "Le fichier de verrou %1 avait été laissé par un programme bureautique terminé et a été supprimé."},
 };
 
 constexpr TextLiteral SysTexte[] = {

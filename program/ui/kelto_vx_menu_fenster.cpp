@@ -9,6 +9,7 @@
 #include "program/ui/info_hilfsfenster.h"
 #include "program/ui/programmzustand.h"
 
+#include <QFileDialog>
 #include <QtGlobal>
 
 namespace ui {
@@ -37,6 +38,14 @@ void Kelto_VX_Menu::Word_Dokument_erstellen(int printFlag)
     report::ReportContext ctx{app::reportDaten(m_zustand.Start), berichtFenster(), m_boxes, platform::AppPaths::forRunningProgram(),
         m_zustand.locale};
     ctx.defaultDataFolder = m_services.dataFolderDefault();
+    ctx.saveDialog = [this](const QString& titel, const QString& ordner, const QString& vorschlag) {
+        // No default suffix: the report completes the name and asks about the file it becomes.
+        QFileDialog d(this, titel, ordner, QStringLiteral("*.docx"));
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setFileMode(QFileDialog::AnyFile);
+        d.selectFile(vorschlag);
+        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().constFirst() : QString();
+    };
     m_services.berichtKontext(ctx);
     report::Word_Dokument_erstellen(ctx, printFlag);
 }

@@ -1,7 +1,11 @@
 #include "program/windowrules/projekt_befehle.h"
 
+#include "common/filefailure.h"
+#include "common/folders.h"
 #include "common/messages.h"
+#include "common/savename.h"
 #include "program/project/projekt_befehle.h"
+#include "program/texts/dateifehler.h"
 #include "program/texts/settings.h"
 #include "program/windowrules/projekt_historie.h"
 
@@ -43,10 +47,7 @@ QString ProjektBefehle::ordner(bool anlegen)
 
 bool ProjektBefehle::ersetzenErlaubt(const QString& datei)
 {
-    const QFileInfo info(datei);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    const QString frage = text(m_texte.Text_623).arg(info.fileName());
+    const QString frage = text(m_texte.Text_623).arg(QFileInfo(datei).fileName());
     return m_boxes.show(frage, common::mb::YesNo | common::mb::Exclamation | common::mb::DefaultButton2,
                text(m_texte.Text_100))
         == common::mb::Yes;
@@ -71,10 +72,9 @@ bool ProjektBefehle::Projekt_Save()
     if (m_sys.Projekt_Name.isEmpty())
         return Projekt_SaveAs();
     // The project's own file; an untitled one goes to the data folder under its name.
-    if (m_sys.Projekt_File.isEmpty() && ordner(true).isEmpty()) {
-        m_boxes.show(text(m_texte.Text_109), common::mb::Critical);
-        return false;
-    }
+    // A data folder that cannot be made leaves the choice of another place to Save As.
+    if (m_sys.Projekt_File.isEmpty() && ordner(true).isEmpty())
+        return Projekt_SaveAs();
     const QString ziel = project::Projekt_Speicherziel(m_sys);
     if (!m_ablage.speichern(ziel))
         return false;
@@ -92,18 +92,25 @@ bool ProjektBefehle::Projekt_SaveAs()
         if (vorschlag.isEmpty())
             return false;
     }
-    const QString o = ordner(true);
+    QString o = ordner(true);
     if (o.isEmpty()) {
-        m_boxes.show(text(m_texte.Text_109), common::mb::Critical);
-        return false;
+        // The data folder cannot be made (a home folder that cannot be written, a file in its
+        // place): say so, and let the user pick a place of their own in the dialog, which opens in
+        // the nearest folder that exists.
+        common::FileFailure fehler;
+        fehler.kind = common::FileFailure::Kind::FolderNotCreated;
+        fehler.path = m_sys.Projekt_Pfad;
+        m_boxes.show(texts::DateiFehlerText(m_texte, fehler), common::mb::Exclamation, text(m_texte.Text_100));
+        o = common::nearestExistingFolder(m_sys.Projekt_Pfad);
     }
     const QString antwort = m_dialoge.speichernUnter(text(m_texte.Text_100), o, vorschlag);
-    const QString datei = project::Projekt_DateiAusAntwort(antwort);
+    const common::SaveName ziel = common::saveName(antwort, project::ProjektEndung);
+    const QString& datei = ziel.path;
     if (abgebrochen(datei))
         return false;
     // The dialog asked about the name it returned: a name without ".tpj" ("Pump", "Pump 3.5 kW")
     // was never asked about as the file written.
-    if (datei != antwort && !ersetzenErlaubt(datei))
+    if (ziel.existsUnasked && !ersetzenErlaubt(datei))
         return false;
     if (!m_ablage.speichern(datei))
         return false;

@@ -76,7 +76,7 @@ public:
 
 private:
     const QString& text(const texts::SprachText& t) const;
-    // Asks before an existing file is replaced; true when it may be written.
+    // Asks before the existing file datei is replaced; true when it may be written.
     bool ersetzenErlaubt(const QString& datei);
     // The data folder with its final "/" (the default one when none is set); created when asked to.
     // Empty when it cannot be created.

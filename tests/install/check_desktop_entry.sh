@@ -17,7 +17,7 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 prefix="$work/my programs"
 
-cmake --install "$build" --prefix "$prefix" --strip >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
+"$(dirname "$0")/install_into.sh" "$build" "$prefix" "$work" --strip >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "install"; }
 
 program=$prefix/$bindir/kelto-line
 for file in "$program" "$prefix/$libdir/libvexachart.so" "$prefix/$libdir/libzavquickinfo.so"; do

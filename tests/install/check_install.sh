@@ -22,7 +22,7 @@ trap cleanup EXIT
 prefix=$work/prefix
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
+"$(dirname "$0")/install_into.sh" "$build" "$prefix" "$work" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "install"; }
 
 # Layout.
 [ -x "$prefix/$bindir/kelto-line" ] || fail "no $bindir/kelto-line"

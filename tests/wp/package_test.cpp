@@ -51,7 +51,6 @@ public:
     std::vector<QString> opened, printed;
     bool openInViewer(const QString& path) override { opened.push_back(path); return true; }
     void print(const QString& path) override { printed.push_back(path); }
-    bool isOpenElsewhere(const QString&) override { return false; }
 };
 
 } // namespace
@@ -215,7 +214,7 @@ TEST(WpPackage, XmlTextDropsWhatXmlCannotHold)
               QStringLiteral("a&lt;b&gt;&amp;&quot;c&quot;\t\n"));
 }
 
-TEST(WpApplication, PrintPreviewAndLockFiles)
+TEST(WpApplication, PrintPreviewPrintAndReading)
 {
     QTemporaryDir dir;
     auto programs = std::make_shared<RecordingPrograms>();
@@ -239,19 +238,6 @@ TEST(WpApplication, PrintPreviewAndLockFiles)
     }
     EXPECT_EQ(programs->opened.size(), 2u);
     EXPECT_EQ(doc.Name(), QStringLiteral("r.docx"));
-
-    EXPECT_FALSE(wp::officeLockFilePresent(path));
-    for (const QString& lock : {QStringLiteral(".~lock.r.docx#"), QStringLiteral("~$r.docx")}) {
-        QFile f(dir.filePath(lock));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        EXPECT_TRUE(wp::officeLockFilePresent(path)) << lock.toStdString();
-        QFile::remove(dir.filePath(lock));
-    }
-    QFile f(dir.filePath(QStringLiteral("~$ng-name.docx")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    EXPECT_TRUE(wp::officeLockFilePresent(dir.filePath(QStringLiteral("long-name.docx"))));
 }
 
 // Drawing ids are unsigned 32-bit values; a template may already use the largest signed one.

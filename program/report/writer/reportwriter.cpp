@@ -1,11 +1,19 @@
 #include "program/report/writer/reportwriter.h"
 #include "common/error.h"
+#include "common/filefailure.h"
+#include "common/folders.h"
+#include "common/messages.h"
+#include "common/savename.h"
 #include "program/report/writer/sections.h"
+#include "platform/officelock.h"
+#include "platform/sysfiles.h"
 #include "program/texts/dateifehler.h"
 #include "program/texts/sprachtext.h"
 #include "wp/zippackage.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 namespace report {
 
@@ -165,6 +173,78 @@ QString SectionWriter::programFile(const QString& name) const
     return fileInFolder(ctx.paths.programFolder(), name);
 }
 
+namespace {
+
+// The default folder cannot be made (a home folder that cannot be written): says so, and lets the
+// user pick the document's place in a save dialog that opens in the nearest folder that exists.
+// Empty when the user cancels or no dialog is at hand.
+QString anderenOrtWaehlen(ReportContext& ctx, const QString& name)
+{
+    const texts::Texte& tx = ctx.app.Texte;
+    auto text = [&](const texts::SprachText& t) { return texts::textInSprache(t, tx.SprachNr); };
+    const QString ordner = ctx.app.System.Projekt_Pfad;
+    if (!ctx.saveDialog) {
+        ctx.boxes.show(text(tx.Text_108) + QStringLiteral("\r\n") + ordner, common::mb::Critical);
+        return {};
+    }
+    common::FileFailure fehler;
+    fehler.kind = common::FileFailure::Kind::FolderNotCreated;
+    fehler.path = ordner;
+    // The dialog is the user's: no hourglass over it.
+    ctx.window.setBusy(false);
+    ctx.boxes.show(texts::DateiFehlerText(tx, fehler), common::mb::Exclamation);
+    const QString antwort = ctx.saveDialog(text(tx.Titel_Text), common::nearestExistingFolder(ordner), name);
+    ctx.window.setBusy(true);
+    const common::SaveName ziel = common::saveName(antwort, QStringLiteral(".docx"), true);
+    if (ziel.path.isEmpty() || QFileInfo(ziel.path).fileName() == QLatin1String(".docx"))
+        return {};
+    if (ziel.existsUnasked
+        && ctx.boxes.show(text(tx.Text_623).arg(QFileInfo(ziel.path).fileName()),
+               common::mb::YesNo | common::mb::Exclamation | common::mb::DefaultButton2, text(tx.Titel_Text))
+               != common::mb::Yes)
+        return {};
+    return QFileInfo(ziel.path).absoluteFilePath();
+}
+
+// Whether the report may write datei: free, freed of a lock that provably nothing holds any more
+// (the user is told), or in use and the user chose to write it anyway. A document that cannot be
+// examined is left to the save, which says why it fails.
+bool dokumentFrei(ReportContext& ctx, const QString& datei)
+{
+    const texts::Texte& tx = ctx.app.Texte;
+    auto text = [&](const texts::SprachText& t) { return texts::textInSprache(t, tx.SprachNr); };
+    const platform::clsSysFiles files;
+    const auto inUse = [&] {
+        try {
+            return QFileInfo::exists(datei) && files.FileInUse(datei);
+        } catch (const common::Error&) {
+            return false;
+        }
+    };
+    if (!inUse())
+        return true;
+    const QString name = QDir::toNativeSeparators(datei);
+    std::optional<platform::OfficeLock> lock = platform::officeLockOf(datei);
+    if (lock && lock->stale && QFile::remove(lock->lockFile)) {
+        ctx.boxes.show(text(tx.Text_673).arg(QDir::toNativeSeparators(lock->lockFile)), common::mb::Information);
+        if (!inUse())
+            return true;
+        lock.reset(); // another program holds it all the same
+    }
+    const QString wer = lock && !lock->user.isEmpty() && !lock->host.isEmpty() && !lock->time.isEmpty()
+                            ? text(tx.Text_670).arg(name, lock->user, lock->host, lock->time)
+                            : text(tx.Text_671).arg(name);
+    // The choice is the user's: no hourglass over it.
+    ctx.window.setBusy(false);
+    const int antwort = ctx.boxes.show(text(tx.Text_107) + QStringLiteral("\r\n") + wer + QStringLiteral("\r\n")
+                                           + text(tx.Text_672),
+        common::mb::YesNo | common::mb::Exclamation | common::mb::DefaultButton2);
+    ctx.window.setBusy(true);
+    return antwort == common::mb::Yes;
+}
+
+} // namespace
+
 QString reportBaseName(const QString& Projekt_Name)
 {
     return Projekt_Name.size() >= 3 ? Projekt_Name : QStringLiteral("Kelto-Line");
@@ -180,20 +260,21 @@ void Word_Dokument_erstellen(ReportContext& ctx, int printFlag)
 
     // The data folder: when it is missing, the default folder serves for the rest of the run of
     // the program (the settings keep the user's choice).
+    QString datei;
     if (!QFileInfo(sys.Projekt_Pfad).isDir()) {
         sys.Projekt_Pfad = ctx.defaultDataFolder;
         if (!QDir().mkpath(sys.Projekt_Pfad)) {
-            ctx.boxes.show(text(tx.Text_108) + QStringLiteral("\r\n") + sys.Projekt_Pfad, common::mb::Critical);
-            return;
+            datei = anderenOrtWaehlen(ctx, reportBaseName(sys.Projekt_Name) + QStringLiteral(".docx"));
+            if (datei.isEmpty())
+                return;
         }
     }
-    const QString datei = QDir(sys.Projekt_Pfad).absoluteFilePath(reportBaseName(sys.Projekt_Name) + QStringLiteral(".docx"));
+    if (datei.isEmpty())
+        datei = QDir(sys.Projekt_Pfad).absoluteFilePath(reportBaseName(sys.Projekt_Name) + QStringLiteral(".docx"));
     ctx.app.ErgbAusgabe.Word_Dokument_Datei = datei;
 
-    if (QFileInfo::exists(datei) && ctx.programs->isOpenElsewhere(datei)) {
-        ctx.boxes.show(text(tx.Text_107), common::mb::Critical);
+    if (!dokumentFrei(ctx, datei))
         return;
-    }
 
     WritingScope writing(ctx, text(tx.Text_114));
     std::unique_ptr<wp::Application> word;

@@ -25,12 +25,16 @@ struct ReportContext {
     platform::AppPaths paths;
     // Locale of the numbers in the document (the program's number format).
     QLocale locale;
-    // Viewer, printer and lock-file test; shared with the word-processor application.
+    // Viewer and printer; shared with the word-processor application.
     std::shared_ptr<wp::ExternalPrograms> programs = std::make_shared<wp::DesktopPrograms>();
     // Paper of a blank document (a template brings its own).
     wp::Paper paper = wp::Paper::systemDefault();
     // Folder used when the user's data folder does not exist.
     QString defaultDataFolder = platform::AppPaths::defaultDataFolder();
+    // A save dialog (title, folder it opens in, proposed name) where the user picks the document
+    // when the default folder cannot be made; the answer as the dialog gave it, empty when
+    // cancelled. Unset: such a report is not written.
+    std::function<QString(const QString&, const QString&, const QString&)> saveDialog;
     // Size of the chart pictures: 16 x 10 cm, rendered at 200 dpi.
     double chartWidthCm = 16.0;
     double chartHeightCm = 10.0;

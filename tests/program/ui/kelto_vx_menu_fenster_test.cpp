@@ -35,7 +35,6 @@ public:
         return true;
     }
     void print(const QString& path) override { printed << path; }
-    bool isOpenElsewhere(const QString& path) override { return wp::officeLockFilePresent(path); }
 };
 
 struct FensterTest : WindowFixture {

@@ -8,9 +8,11 @@
 #include "program/texts/textcatalogue.h"
 #include "program/windowrules/projekt_befehle.h"
 #include "program/windowrules/projekt_historie.h"
+#include "otheruser.h"
 #include "testsupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -367,4 +369,49 @@ TEST_F(ProjektBefehleTest, FirstActivationLoadsTheLastProjectOrStartsUntitled)
     EXPECT_EQ(sys.Projekt_Name, "good");
     EXPECT_EQ(titles, 1);
     EXPECT_EQ(items[0], "1: good.tpj|" + good + "|on");
+}
+
+// A home folder the user cannot write, so that the default data folder cannot be made: Save As
+// says so, still opens the dialog in the nearest folder that exists, and saves where the user
+// chooses; Save of an untitled project takes the same way.
+TEST_F(ProjektBefehleTest, SaveAsOpensTheDialogWhenTheDataFolderCannotBeMade)
+{
+    const QString home = config.root() + QStringLiteral("/home");
+    const QString elsewhere = config.root() + QStringLiteral("/writable");
+    ASSERT_TRUE(QDir().mkpath(home));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    // Everything of the test (settings included) is the user's; the home folder is read-only.
+    ASSERT_TRUE(OtherUser::own(config.root(), 0755));
+    QDirIterator alles(config.root(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (alles.hasNext()) {
+        const QString p = alles.next();
+        ASSERT_TRUE(OtherUser::own(p, QFileInfo(p).isDir() ? 0755 : 0644)) << p.toStdString();
+    }
+    ASSERT_TRUE(OtherUser::own(home, 0555));
+    data = home + QStringLiteral("/Kelto-Line/Data/");
+    const OtherUser user;
+    ASSERT_TRUE(user.ok());
+
+    for (const bool ueberSpeichern : {false, true}) {
+        SCOPED_TRACE(ueberSpeichern ? "Save" : "Save As");
+        sys.Projekt_Pfad.clear();
+        sys.Projekt_Name.clear();
+        sys.Projekt_File.clear();
+        boxes.clear();
+        dialoge.asked.clear();
+        const QString ziel = elsewhere + (ueberSpeichern ? QStringLiteral("/pump2") : QStringLiteral("/pump"));
+        dialoge.answers = {QStringLiteral("pump"), ziel};
+        EXPECT_TRUE(ueberSpeichern ? befehle.Projekt_Save() : befehle.Projekt_SaveAs());
+        EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/Kelto-Line")));
+        // One warning that names the folder; it does not end the command.
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].prompt.contains(data) || boxes.shown[0].prompt.contains(QDir::toNativeSeparators(data)))
+            << boxes.shown[0].prompt.toStdString();
+        EXPECT_EQ(common::mb::iconOf(boxes.shown[0].style), common::mb::Exclamation);
+        ASSERT_EQ(dialoge.asked.size(), 2);
+        EXPECT_EQ(dialoge.asked[1], "save|Aktuelles Projekt speichern?|" + home + "|pump");
+        EXPECT_EQ(sys.Projekt_File, ziel + ".tpj");
+        EXPECT_TRUE(QFileInfo(ziel + ".tpj").isFile());
+        EXPECT_EQ(stored(1), ziel + ".tpj");
+    }
 }

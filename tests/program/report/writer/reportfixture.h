@@ -111,7 +111,6 @@ public:
             common::raise(wp::NoPrintingProgram, QStringLiteral("print"), QStringLiteral("none"));
         printed.push_back(path);
     }
-    bool isOpenElsewhere(const QString& path) override { return wp::officeLockFilePresent(path); }
 };
 
 // The parts of a saved package by name.

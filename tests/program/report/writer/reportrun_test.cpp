@@ -1,8 +1,13 @@
 // The run around the sections: file name and folder, the in-use test, failures, printing.
 #include "fullfolder.h"
+#include "otheruser.h"
 #include "program/texts/stringtable.h"
 #include "reportfixture.h"
+#include "platform/officelock.h"
+#include <QDir>
+#include <QProcess>
 #include <cstring>
+#include <deque>
 
 using namespace reporttest;
 
@@ -20,26 +25,91 @@ TEST_F(ReportFixture, BaseNameAndMissingDataFolder)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(ReportFixture, DocumentOpenElsewhereWritesNothing)
+// A document an office program holds open: the message names it and who holds it, and the
+// user chooses to write it anyway or to cancel; only a cancel keeps the earlier report.
+TEST_F(ReportFixture, DocumentOpenElsewhereIsWrittenOnlyWhenTheUserChooses)
 {
+    const QString lockFile = dataFolder() + QStringLiteral(".~lock.Pumpe3.docx#");
+    struct Fall {
+        QByteArray lock;  // the lock line
+        QString holder;   // how the message names the holder
+    };
+    const QString doc = QDir::toNativeSeparators(reportPath());
+    const Fall faelle[] = {
+        // Another host: nothing here can prove it stale.
+        {",anna,werk-7,11.12.2026 22:50,file:///x;", app.Texte.Text_670[0].arg(doc, "anna", "werk-7", "11.12.2026 22:50")},
+        // A lock that names nobody (copied, or written by another office program).
+        {"", app.Texte.Text_671[0].arg(doc)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.lock.toStdString());
+        for (const int antwort : {common::mb::No, common::mb::Yes}) {
+            boxes.clear();
+            programs->opened.clear();
+            window.progressText.clear();
+            QFile existing(reportPath());
+            ASSERT_TRUE(existing.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            existing.write("earlier report");
+            existing.close();
+            QFile lock(lockFile);
+            ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            lock.write(f.lock);
+            lock.close();
+
+            boxes.answers = {antwort};
+            report::Word_Dokument_erstellen(*ctx, report::Vorschau);
+            ASSERT_GE(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].prompt,
+                app.Texte.Text_107[0] + "\r\n" + f.holder + "\r\n" + app.Texte.Text_672[0]);
+            EXPECT_EQ(boxes.shown[0].style & 0xF, common::mb::YesNo);
+            EXPECT_EQ(boxes.shown[0].style & common::mb::DefaultButton2, common::mb::DefaultButton2);
+            ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+            const QByteArray written = existing.readAll();
+            existing.close();
+            EXPECT_TRUE(QFile::exists(lockFile)); // another's lock is never removed
+            EXPECT_FALSE(window.busy);
+            EXPECT_FALSE(app.System.Word_aktiv);
+            if (antwort == common::mb::No) {
+                EXPECT_EQ(boxes.shown.size(), 1u);
+                EXPECT_EQ(written, QByteArray("earlier report"));
+                EXPECT_TRUE(window.progressText.isEmpty()); // the progress window never appeared
+                EXPECT_TRUE(programs->opened.empty());
+            } else {
+                EXPECT_EQ(boxes.shown.size(), 1u);
+                EXPECT_TRUE(written.startsWith("PK")); // the new report, a complete package
+                EXPECT_EQ(programs->opened.size(), 1u);
+            }
+        }
+    }
+}
+
+// A lock left on this host by an office program that has ended (a crash) is removed, the user is
+// told, and the report is written: that report name is never blocked for good.
+TEST_F(ReportFixture, StaleLockOfThisHostIsRemovedAndTheReportWritten)
+{
+    if (platform::officeProgramMayRun())
+        GTEST_SKIP() << "an office program runs here (or /proc hides processes): no lock can be proven stale";
     QFile existing(reportPath());
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("earlier report");
     existing.close();
-    QFile lock(dataFolder() + QStringLiteral(".~lock.Pumpe3.docx#"));
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.close();
+    // The lock is written by a process that then ends, as an office program leaves it after a crash.
+    const QString lockFile = dataFolder() + QStringLiteral(".~lock.Pumpe3.docx#");
+    QProcess office;
+    office.start(QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("printf ',anna,%s,11.12.2026 22:50,file:///x;' \"$(hostname)\" > \"$0\""), lockFile});
+    ASSERT_TRUE(office.waitForFinished(10000));
+    ASSERT_EQ(office.exitCode(), 0);
+    ASSERT_TRUE(QFile::exists(lockFile));
 
     report::Word_Dokument_erstellen(*ctx, report::Vorschau);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].prompt, app.Texte.Text_107[0]);
-    EXPECT_EQ(common::mb::iconOf(boxes.shown[0].style), common::mb::Critical);
+    EXPECT_EQ(boxes.shown[0].prompt, app.Texte.Text_673[0].arg(QDir::toNativeSeparators(lockFile)));
+    EXPECT_EQ(common::mb::iconOf(boxes.shown[0].style), common::mb::Information);
+    EXPECT_FALSE(QFile::exists(lockFile));
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
-    EXPECT_EQ(existing.readAll(), QByteArray("earlier report"));
-    EXPECT_TRUE(window.progressText.isEmpty()); // the progress window never appeared
-    EXPECT_FALSE(window.busy);
-    EXPECT_FALSE(app.System.Word_aktiv);
-    EXPECT_TRUE(programs->opened.empty());
+    EXPECT_TRUE(existing.readAll().startsWith("PK"));
+    EXPECT_EQ(programs->opened.size(), 1u);
 }
 
 TEST_F(ReportFixture, FailureInASectionKeepsTheEarlierReportAndResetsTheState)
@@ -178,4 +248,64 @@ TEST_F(ReportFixture, NoCoolerSelectedWritesTheRestWithEmptyCells)
     EXPECT_FALSE(body.contains(QStringLiteral("A=")));
     EXPECT_TRUE(body.contains(QStringLiteral("---------")));
     EXPECT_EQ(programs->opened.size(), 1u);
+}
+
+// A home folder the user cannot write, so that the default data folder cannot be made: the report
+// says so and lets the user pick another place in the save dialog, opened in the nearest folder
+// that exists; the picked name is completed and a file under it is asked about first.
+TEST_F(ReportFixture, DataFolderThatCannotBeMadeLeavesTheChoiceToTheUser)
+{
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString elsewhere = dir.filePath(QStringLiteral("writable"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(OtherUser::own(dir.path(), 0755));
+    ASSERT_TRUE(OtherUser::own(elsewhere, 0755));
+    ASSERT_TRUE(OtherUser::own(home, 0555));
+    ctx->defaultDataFolder = home + QStringLiteral("/Kelto-Line/Data/");
+    QStringList asked;
+    QString answer;
+    ctx->saveDialog = [&](const QString& title, const QString& folder, const QString& proposal) {
+        asked << title + "|" + folder + "|" + proposal + "|" + (window.busy ? "busy" : "free");
+        return answer;
+    };
+    const OtherUser user;
+    ASSERT_TRUE(user.ok());
+
+    struct Fall {
+        QString answer;        // the dialog's answer
+        std::deque<int> yesNo; // the answer to the replace question
+        bool written;
+    };
+    const Fall faelle[] = {
+        {QString(), {}, false},                 // cancelled
+        {elsewhere + "/Bericht", {}, true},      // completed to Bericht.docx
+        {elsewhere + "/Bericht", {common::mb::No}, false}, // now it exists: asked, No
+        {elsewhere + "/Bericht", {common::mb::Yes}, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.answer.toStdString() + " " + std::to_string(f.yesNo.size()));
+        app.System.Projekt_Pfad = dir.filePath(QStringLiteral("gone/"));
+        boxes.clear();
+        asked.clear();
+        programs->opened.clear();
+        answer = f.answer;
+        boxes.answers = f.yesNo;
+        if (!f.yesNo.empty())
+            boxes.answers.push_front(common::mb::Ok); // the message about the folder
+        report::Word_Dokument_erstellen(*ctx, report::Vorschau);
+        EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/Kelto-Line")));
+        ASSERT_GE(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].prompt.contains(ctx->defaultDataFolder)) << boxes.shown[0].prompt.toStdString();
+        EXPECT_EQ(common::mb::iconOf(boxes.shown[0].style), common::mb::Exclamation);
+        EXPECT_EQ(asked, QStringList{app.Texte.Titel_Text[0] + "|" + home + "|Pumpe3.docx|free"});
+        EXPECT_EQ(boxes.shown.size(), 1u + f.yesNo.size());
+        if (!f.yesNo.empty())
+            EXPECT_TRUE(boxes.shown[1].prompt.startsWith("Bericht.docx")) << boxes.shown[1].prompt.toStdString();
+        EXPECT_EQ(programs->opened.size(), f.written ? 1u : 0u);
+        if (f.written)
+            EXPECT_EQ(programs->opened[0], elsewhere + "/Bericht.docx");
+        EXPECT_FALSE(window.busy);
+    }
+    EXPECT_FALSE(QFileInfo::exists(elsewhere + "/Bericht"));
 }
