@@ -1,10 +1,13 @@
 #include "platform/singleinstance.h"
+#include "otheruser.h"
+#include "platform/apppaths.h"
 #include "platform/tempconfig.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
 #include <gtest/gtest.h>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Outcome = platform::SingleInstance::Outcome;
@@ -127,4 +130,112 @@ TEST(SingleInstance, DefaultLockLivesInTheRuntimeFolder)
 {
     TempConfig env;
     EXPECT_EQ(platform::SingleInstance::defaultLockPath(), env.root() + QStringLiteral("/kelto-line.lock"));
+}
+
+// The folder of the lock must be the user's alone: in a folder that others may enter or own,
+// another user could remove the lock or put a false one in its place; a link may lead anywhere.
+TEST(SingleInstance, LockFolderThatIsNotTheUsersAloneIsNotUsed)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    struct Case {
+        const char* name;
+        QString folder;
+        std::function<void(const QString&)> prepare;
+    };
+    const Case cases[] = {
+        {"link to a private folder", root + QStringLiteral("/link"),
+         [&root](const QString& p) {
+             ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/target")));
+             ASSERT_EQ(::chmod(QFile::encodeName(root + QStringLiteral("/target")).constData(), 0700), 0);
+             ASSERT_TRUE(QFile::link(root + QStringLiteral("/target"), p));
+         }},
+        {"others may read and enter", root + QStringLiteral("/open"),
+         [](const QString& p) {
+             ASSERT_TRUE(QDir().mkpath(p));
+             ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), 0755), 0);
+         }},
+        {"others may write", root + QStringLiteral("/shared"),
+         [](const QString& p) {
+             ASSERT_TRUE(QDir().mkpath(p));
+             ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), 01777), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare(c.folder);
+        const QString lock = c.folder + QStringLiteral("/kelto-line.lock");
+        platform::SingleInstance instance(lock);
+        EXPECT_EQ(instance.tryAcquire(), Outcome::Unavailable);
+        EXPECT_FALSE(instance.isHeld());
+        EXPECT_EQ(instance.problem(), platform::SingleInstance::Problem::FolderNotPrivate);
+        EXPECT_EQ(instance.problemDetail(), c.folder);
+        EXPECT_FALSE(QFileInfo::exists(lock)) << "a lock was left in the folder";
+    }
+}
+
+// A private folder of another user (here root's, seen by the user nobody) is not the user's own.
+TEST(SingleInstance, LockFolderOfAnotherUserIsNotUsed)
+{
+    if (!OtherUser::canSwitch())
+        GTEST_SKIP() << "needs root to act as a second user";
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.path() + QStringLiteral("/roots");
+    ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0); // even one the user may write
+    OtherUser nobody;
+    ASSERT_TRUE(nobody.ok());
+    platform::SingleInstance instance(folder + QStringLiteral("/kelto-line.lock"));
+    EXPECT_EQ(instance.tryAcquire(), Outcome::Unavailable);
+    EXPECT_EQ(instance.problem(), platform::SingleInstance::Problem::FolderNotPrivate);
+}
+
+// A missing folder is made for the user alone (mode 0700), whatever the process's umask.
+TEST(SingleInstance, MissingLockFolderIsMadePrivate)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/new/run");
+    const mode_t old = ::umask(0);
+    platform::SingleInstance instance(folder + QStringLiteral("/kelto-line.lock"));
+    const Outcome outcome = instance.tryAcquire();
+    ::umask(old);
+    ASSERT_EQ(outcome, Outcome::Acquired);
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+}
+
+// Without a runtime folder of the session every start of the user finds the same lock: in
+// /run/user/<uid> when the system keeps one for the user, else in a folder of the user's in the
+// temporary folder, never one that depends on the start.
+TEST(SingleInstance, WithoutARuntimeFolderTheLockIsOnePerUser)
+{
+    TempConfig env;
+    QTemporaryDir tmp;
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    const QString uid = QString::number(::geteuid());
+    const QString login = QStringLiteral("/run/user/") + uid;
+    const QString expectedFolder = platform::AppPaths::isPrivateFolder(login)
+        ? login
+        : tmp.path() + QStringLiteral("/kelto-line-") + uid;
+    const QString lock = platform::SingleInstance::defaultLockPath();
+    {
+        platform::SingleInstance first;
+        platform::SingleInstance second;
+        EXPECT_EQ(lock, expectedFolder + QStringLiteral("/kelto-line.lock"));
+        EXPECT_EQ(first.tryAcquire(), Outcome::Acquired);
+        EXPECT_EQ(second.tryAcquire(), Outcome::AlreadyHeld);
+        if (expectedFolder != login) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(QFile::encodeName(expectedFolder).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0700u);
+        }
+    }
+    qputenv("TMPDIR", oldTmp);
+    if (oldTmp.isEmpty())
+        qunsetenv("TMPDIR");
 }
