@@ -60,10 +60,11 @@ QString AppPaths::settingsFile()
 
 QString AppPaths::runtimeFolder()
 {
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    // No folder of the session: one that does not depend on how the program was started, so
-    // that the instance lock stops a second copy of the same user however it comes.
+    const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!session.isEmpty() && (isPrivateFolder(session) || (!QFileInfo(session).exists() && !QFileInfo(session).isSymLink())))
+        return session;
+    // No usable folder of the session: one that does not depend on how the program was started,
+    // so that the instance lock stops a second copy of the same user however it comes.
     const QString uid = QString::number(::geteuid());
     const QString loginFolder = QStringLiteral("/run/user/") + uid;
     if (isPrivateFolder(loginFolder))

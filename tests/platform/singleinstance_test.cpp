@@ -7,6 +7,7 @@
 #include <QSysInfo>
 #include <gtest/gtest.h>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -207,33 +208,59 @@ TEST(SingleInstance, MissingLockFolderIsMadePrivate)
     EXPECT_EQ(st.st_uid, ::geteuid());
 }
 
-// Without a runtime folder of the session every start of the user finds the same lock: in
-// /run/user/<uid> when the system keeps one for the user, else in a folder of the user's in the
-// temporary folder, never one that depends on the start.
+// Without a usable runtime folder of the session (none, or one that is not the user's alone)
+// every start of the user finds the same lock: in /run/user/<uid> when the system keeps one for
+// the user, else in a private folder of the user's in the temporary folder, never one that
+// depends on the start.
 TEST(SingleInstance, WithoutARuntimeFolderTheLockIsOnePerUser)
 {
     TempConfig env;
     QTemporaryDir tmp;
     const QByteArray oldTmp = qgetenv("TMPDIR");
-    qunsetenv("XDG_RUNTIME_DIR");
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
     const QString uid = QString::number(::geteuid());
     const QString login = QStringLiteral("/run/user/") + uid;
     const QString expectedFolder = platform::AppPaths::isPrivateFolder(login)
         ? login
         : tmp.path() + QStringLiteral("/kelto-line-") + uid;
-    const QString lock = platform::SingleInstance::defaultLockPath();
-    {
-        platform::SingleInstance first;
-        platform::SingleInstance second;
-        EXPECT_EQ(lock, expectedFolder + QStringLiteral("/kelto-line.lock"));
-        EXPECT_EQ(first.tryAcquire(), Outcome::Acquired);
-        EXPECT_EQ(second.tryAcquire(), Outcome::AlreadyHeld);
-        if (expectedFolder != login) {
-            struct stat st {};
-            ASSERT_EQ(::lstat(QFile::encodeName(expectedFolder).constData(), &st), 0);
-            EXPECT_EQ(st.st_mode & 07777, 0700u);
+    const QString open = env.root() + QStringLiteral("/open");
+    ASSERT_TRUE(QDir().mkpath(open));
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+    const QString link = env.root() + QStringLiteral("/link");
+    ASSERT_TRUE(QFile::link(env.root(), link));
+
+    // The first start holds the lock; the later ones, each in another kind of session, find it.
+    qunsetenv("XDG_RUNTIME_DIR");
+    platform::SingleInstance first;
+    const struct {
+        const char* name;
+        std::optional<QString> runtime;
+    } starts[] = {
+        {"no XDG_RUNTIME_DIR", std::nullopt},
+        {"XDG_RUNTIME_DIR empty", QString()},
+        {"XDG_RUNTIME_DIR open to others", open},
+        {"XDG_RUNTIME_DIR a link", link},
+    };
+    bool firstStart = true;
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.name);
+        if (start.runtime)
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(*start.runtime));
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        EXPECT_EQ(platform::SingleInstance::defaultLockPath(), expectedFolder + QStringLiteral("/kelto-line.lock"));
+        if (firstStart) {
+            ASSERT_EQ(first.tryAcquire(), Outcome::Acquired);
+            firstStart = false;
+            continue;
         }
+        platform::SingleInstance later;
+        EXPECT_EQ(later.tryAcquire(), Outcome::AlreadyHeld);
+    }
+    if (expectedFolder != login) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(expectedFolder).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
     }
     qputenv("TMPDIR", oldTmp);
     if (oldTmp.isEmpty())
