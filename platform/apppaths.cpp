@@ -1,8 +1,11 @@
 #include "platform/apppaths.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -57,7 +60,24 @@ QString AppPaths::settingsFile()
 
 QString AppPaths::runtimeFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!session.isEmpty() && (isPrivateFolder(session) || (!QFileInfo(session).exists() && !QFileInfo(session).isSymLink())))
+        return session;
+    // No usable folder of the session: one that does not depend on how the program was started,
+    // so that the instance lock stops a second copy of the same user however it comes.
+    const QString uid = QString::number(::geteuid());
+    const QString loginFolder = QStringLiteral("/run/user/") + uid;
+    if (isPrivateFolder(loginFolder))
+        return loginFolder;
+    return QDir::tempPath() + QLatin1Char('/') + ApplicationFolder + QLatin1Char('-') + uid;
+}
+
+bool AppPaths::isPrivateFolder(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
 QString AppPaths::defaultDataFolder()

@@ -29,8 +29,15 @@ public:
     static QString configFolder();
     // Full path of the settings file in the config folder.
     static QString settingsFile();
-    // The user's runtime folder (XDG_RUNTIME_DIR), where the instance lock lives.
+    // The user's runtime folder, where the instance lock lives: XDG_RUNTIME_DIR when the session
+    // sets it to a private folder of the user (or one still to be made). Without it (a login over
+    // ssh, a cron job, a container) every start of the same user still finds one folder:
+    // /run/user/<uid> when it is the user's private folder, else <temporary folder>/kelto-line-<uid>.
+    // Not created here.
     static QString runtimeFolder();
+    // True when path is a folder itself (no link), owned by this process's user, with no access
+    // for group or others.
+    static bool isPrivateFolder(const QString& path);
     // Default folder for projects and report documents: ~/Kelto-Line/Data/ (with the final "/").
     static QString defaultDataFolder();
 

@@ -1,10 +1,12 @@
 #include "platform/singleinstance.h"
 #include "platform/apppaths.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 #include <cerrno>
 #include <csignal>
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -62,7 +64,20 @@ SingleInstance::Outcome SingleInstance::tryAcquire()
     m_problemDetail.clear();
     if (m_lock.isLocked())
         return Outcome::Acquired;
-    QDir().mkpath(QFileInfo(m_lock.fileName()).absolutePath());
+    // A missing folder is made for the user alone; one that exists must be the user's alone, or
+    // another user could remove or replace the lock (a plain file in its place fails below).
+    const QString folder = QFileInfo(m_lock.fileName()).absolutePath();
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.exists() && !folderInfo.isSymLink()) {
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    }
+    const QFileInfo made(folder);
+    if (made.isSymLink() || (made.isDir() && !AppPaths::isPrivateFolder(folder))) {
+        m_problem = Problem::FolderNotPrivate;
+        m_problemDetail = folder;
+        return Outcome::Unavailable;
+    }
     if (m_lock.tryLock(0))
         return Outcome::Acquired;
 

@@ -1,6 +1,8 @@
 #pragma once
-// One running copy of the program per user: a lock file in the user's runtime folder. The lock
-// is held for as long as this object lives; a lock left by a crashed copy counts as free.
+// One running copy of the program per user: a lock file in the user's runtime folder (see
+// AppPaths::runtimeFolder). The lock is held for as long as this object lives; a lock left by a
+// crashed copy counts as free. The lock's folder is made private to the user when missing, and a
+// folder that others own or may enter (or a link in its place) is not used.
 #include <QLockFile>
 #include <QString>
 
@@ -30,6 +32,7 @@ public:
         DeadOwnerLockKept, // the lock of an ended process cannot be removed (problemDetail(): its id)
         NoPermission,      // no permission to create the lock file
         CannotCreate,      // the lock file cannot be created
+        FolderNotPrivate,  // the lock's folder is a link, or not the user's alone (problemDetail(): the folder)
     };
 
     // Tries to take the lock. Never waits.

@@ -23,6 +23,7 @@ QString OhneSperreMeldung(const platform::SingleInstance& instance, qint16 Sprac
     case Problem::DeadOwnerLockKept: grund = text(t.Text_620).arg(instance.problemDetail()); break;
     case Problem::NoPermission: grund = text(t.Text_621); break;
     case Problem::CannotCreate: grund = text(t.Text_622); break;
+    case Problem::FolderNotPrivate: grund = text(t.Text_624); break;
     }
     return text(t.Text_617).arg(QDir::toNativeSeparators(instance.lockPath()), grund);
 }
@@ -55,11 +56,17 @@ StartResult Main(AppState& state, platform::SingleInstance& instance, common::Me
     state.System.Init_aktiv = true;
     state.System.Word_aktiv = false;
     Init_SysDaten(state, userLocale);
-    if (ohneSperre)
-        qWarning("%s", qUtf8Printable(OhneSperreMeldung(instance, state.Texte.SprachNr)));
+    QString ohneSperreText;
+    if (ohneSperre) {
+        ohneSperreText = OhneSperreMeldung(instance, state.Texte.SprachNr);
+        qWarning("%s", qUtf8Printable(ohneSperreText));
+    }
     if (loadAndShowMainWindow)
         loadAndShowMainWindow();
     state.System.Init_aktiv = false;
+    // A desktop launch shows no standard error: the user sees the warning over the window.
+    if (ohneSperre)
+        boxes.show(ohneSperreText, common::mb::Exclamation);
     return StartResult::Started;
 }
 

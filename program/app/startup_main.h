@@ -21,11 +21,11 @@ enum class StartResult {
 QString OhneSperreMeldung(const platform::SingleInstance& instance, qint16 SprachNr);
 
 // Steps of the start: BildID_Offset, the single-instance check (a lock that cannot be taken for
-// any reason other than a running copy is reported once on stderr, in the language of the
-// settings, and the start goes on), the
-// message for a settings file that cannot be written (shown through boxes), the start-up flags,
-// Init_SysDaten, then loadAndShowMainWindow (whose load runs under Init_aktiv), then Init_aktiv
-// cleared. Messages of the whole start count as one user action.
+// any reason other than a running copy does not stop the start), the message for a settings
+// file that cannot be written (shown through boxes), the start-up flags, Init_SysDaten, then
+// loadAndShowMainWindow (whose load runs under Init_aktiv), then Init_aktiv cleared; a start
+// without the lock is then reported once through boxes over the shown window (and on stderr),
+// in the language of the settings. Messages of the whole start count as one user action.
 StartResult Main(AppState& state, platform::SingleInstance& instance, common::MessageBoxes& boxes,
                  const QLocale& userLocale, const std::function<void()>& loadAndShowMainWindow);
 

@@ -169,7 +169,7 @@ constexpr TextLiteral Meldungen[] = {
         "Fehler in der Grafikdatei!!!",
         "Error Graphic file!!!",
         "Erreur dans le fichier graphique!!!"},
-    // The program starts without its single-instance lock (617), and why (618-622).
+    // The program starts without its single-instance lock (617), and why (618-622, 624).
     {&Texte::Text_617, 617,
         "Die Sperrdatei %1 kann nicht verwendet werden (%2); das Programm startet ohne Prüfung auf eine weitere laufende Kopie.",
         "The lock file %1 cannot be used (%2); the program starts without checking for another running copy.",
@@ -194,6 +194,10 @@ constexpr TextLiteral Meldungen[] = {
         "die Sperrdatei kann nicht angelegt werden",
         "the lock file cannot be created",
         "le fichier de verrou ne peut pas être créé"},
+    {&Texte::Text_624, 624,
+        "ihr Ordner gehört nicht allein dem Benutzer",
+        "its folder does not belong to the user alone",
+        "son dossier n'appartient pas à l'utilisateur seul"},
     // Save As would replace an existing file under a name the file dialog did not confirm.
     {&Texte::Text_623, 623,
         "%1 existiert bereits.\r\nMöchten Sie die Datei ersetzen?",

@@ -1,22 +1,29 @@
 #!/usr/bin/env bash
 # scripts/run without a display, as a user who is not root: it says on the terminal that the
-# program runs invisibly under Xvfb and that Ctrl+C ends it; the program starts there with a
-# runtime folder of its own (mode 0700, holding the single-instance lock) when the session has
-# none, and with the session's own when it has one; Ctrl+C to the terminal's process group ends
-# the program and the X server, and removes the private folder.
+# program runs invisibly under Xvfb and that Ctrl+C ends it. Without a runtime folder of the
+# session (XDG_RUNTIME_DIR) two starts find the same single-instance lock, in a folder private to
+# the user, so the second copy is refused; with the session's folder the lock lies there. A
+# closed terminal (SIGHUP), SIGTERM and Ctrl+C each end the program and its X server, and leave
+# no process and no file of xvfb-run behind.
 # Usage: check_run_without_display.sh <source dir> <folder of the built program>
 set -euo pipefail
 source=$1 bin=$2
 
 work=$(mktemp -d)
-sid=
+sessions=()
 cleanup() {
-  if [ -n "$sid" ]; then kill -KILL -- "-$sid" 2>/dev/null || true; fi
+  local s
+  for s in "${sessions[@]}"; do kill -KILL -- "-$s" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
 chmod 755 "$work"
-fail() { echo "FAIL: $*" >&2; [ -f "$work/out" ] && cat "$work/out" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  local f
+  for f in "$work"/out-*; do [ -f "$f" ] && { echo "--- $f" >&2; cat "$f" >&2; }; done
+  exit 1
+}
 
 # The commands as the user finds them, with a cmake that builds nothing: the build is there
 # already (its bin folder stands in the build folder the script is given).
@@ -37,66 +44,127 @@ if [ "$user" -eq 0 ]; then
   as_user=("$(command -v setpriv)" --reuid=65534 --regid=65534 --clear-groups --)
   user=65534
 fi
+# Where the system keeps a runtime folder for the user, the lock lies there, outside this test's
+# folder, and a copy the user runs would refuse the test's: the test needs a user without one.
+if [ -e "/run/user/$user" ]; then
+  echo "SKIP: /run/user/$user exists; the lock would not be the test's own" >&2
+  exit 77
+fi
 
-session_processes() { ps -s "$sid" -o comm= 2>/dev/null || true; }
+home=$work/home
+mkdir -p "$home/tmp" "$home/config"
+chown -R "$user" "$home"
+session_processes() { ps -s "$1" -o comm= 2>/dev/null || true; }
+program_of() { ps -s "$1" -o pid=,comm= 2>/dev/null | awk '$2 == "kelto-line" { print $1 }'; }
 
-# check <name> <XDG_RUNTIME_DIR given to the script, or empty for none>
-check() {
-  local name=$1 given=$2 home=$work/$1
-  mkdir -p "$home/tmp" "$home/config"
-  chown -R "$user" "$home"
+# start <name> [XDG_RUNTIME_DIR]: scripts/run in a session of its own, as a terminal gives its
+# foreground job a process group of its own, with Ctrl+C acting as it does there (a job started
+# in the background here would ignore it). Sets $sid.
+start() {
+  local name=$1 given=${2:-}
   local env=(PATH="$work/bin" HOME="$home" TMPDIR="$home/tmp" XDG_CONFIG_HOME="$home/config" LANG=C.UTF-8
     KELTO_BUILD_DIR="$work/build")
   [ -n "$given" ] && env+=(XDG_RUNTIME_DIR="$given")
-  # A session of its own, as a terminal gives its foreground job a process group of its own, and
-  # Ctrl+C acting as it does there (a job started in the background here would ignore it).
-  setsid "${as_user[@]}" env --default-signal=INT -i "${env[@]}" "$source/scripts/run" >"$work/out" 2>&1 &
+  setsid "${as_user[@]}" env --default-signal=INT -i "${env[@]}" "$source/scripts/run" >"$work/out-$name" 2>&1 &
   sid=$!
+  sessions+=("$sid")
+}
 
-  local settings=$home/config/kelto-line/Kelto_VX.ini pid=
+# wait_started <name>: the program of session $sid runs under Xvfb and has read its settings.
+wait_started() {
+  local name=$1 pid=
   for _ in $(seq 1 240); do
-    pid=$(ps -s "$sid" -o pid=,comm= | awk '$2 == "kelto-line" { print $1 }')
-    [ -n "$pid" ] && [ -f "$settings" ] && break
+    pid=$(program_of "$sid")
+    [ -n "$pid" ] && [ -f "$home/config/kelto-line/Kelto_VX.ini" ] && break
     kill -0 "$sid" 2>/dev/null || fail "$name: scripts/run ended at start-up"
     sleep 0.5
   done
-  [ -n "$pid" ] && [ -f "$settings" ] || fail "$name: the program did not start"
-  session_processes | grep -qx Xvfb || fail "$name: the program does not run under Xvfb"
-  grep -q "Xvfb" "$work/out" && grep -q "Ctrl+C" "$work/out" \
+  [ -n "$pid" ] || fail "$name: the program did not start"
+  session_processes "$sid" | grep -qx Xvfb || fail "$name: the program does not run under Xvfb"
+  grep -q "Xvfb" "$work/out-$name" && grep -q "Ctrl+C" "$work/out-$name" \
     || fail "$name: the terminal is not told that the program runs under Xvfb and how to end it"
-
-  local runtime
-  runtime=$(tr '\0' '\n' <"/proc/$pid/environ" | sed -n 's/^XDG_RUNTIME_DIR=//p')
-  [ -n "$runtime" ] || fail "$name: the program runs without XDG_RUNTIME_DIR"
-  if [ -n "$given" ]; then
-    [ "$runtime" = "$given" ] || fail "$name: the session's runtime folder $given was replaced by $runtime"
-  else
-    [ "$(stat -c '%a %u' "$runtime")" = "700 $user" ] || fail "$name: runtime folder $runtime is not the user's alone"
-  fi
-  [ -e "$runtime/kelto-line.lock" ] || fail "$name: no single-instance lock in $runtime"
-
-  # Ctrl+C: the terminal sends SIGINT to its foreground process group.
-  kill -INT -- "-$sid"
-  local status=0
-  wait "$sid" || status=$?
-  for _ in $(seq 1 20); do
-    [ -z "$(session_processes)" ] && break
-    sleep 0.5
-  done
-  [ -z "$(session_processes)" ] || fail "$name: still running after Ctrl+C: $(session_processes | tr '\n' ' ')"
-  sid=
-  [ "$status" -eq 130 ] || fail "$name: scripts/run ended with status $status after Ctrl+C, not as interrupted (130)"
-  if [ -n "$given" ]; then
-    [ -d "$given" ] || fail "$name: the session's runtime folder was removed"
-  else
-    [ ! -e "$runtime" ] || fail "$name: the private runtime folder $runtime is left behind"
-  fi
-  grep -q "XDG_RUNTIME_DIR not set" "$work/out" && fail "$name: Qt ran without a runtime folder"
-  echo "$name: ran under Xvfb with runtime folder $runtime; Ctrl+C ended it (status $status)"
+  program=$pid
 }
 
-check "no-runtime-folder" ""
+# xwindows <program pid>: the names of the windows on the program's X server.
+xwindows() {
+  local vars
+  vars=$(tr '\0' '\n' <"/proc/$1/environ" 2>/dev/null | grep -E '^(DISPLAY|XAUTHORITY)=') || return 0
+  env $vars xwininfo -root -tree 2>/dev/null || true
+}
+
+# ended <name> <signal> <status>: signal sent to scripts/run alone (the terminal sends Ctrl+C to
+# the whole foreground group): it ends with status, and nothing of its session stays.
+ended() {
+  local name=$1 signal=$2 expected=$3 status=0
+  if [ "$signal" = INT ]; then kill -INT -- "-$sid"; else kill "-$signal" "$sid"; fi
+  wait "$sid" || status=$?
+  for _ in $(seq 1 40); do
+    [ -z "$(session_processes "$sid")" ] && break
+    sleep 0.5
+  done
+  [ -z "$(session_processes "$sid")" ] \
+    || fail "$name: still running after SIG$signal: $(session_processes "$sid" | tr '\n' ' ')"
+  [ "$status" -eq "$expected" ] || fail "$name: scripts/run ended with status $status after SIG$signal, not $expected"
+  [ -z "$(find "$home/tmp" -maxdepth 1 -name 'xvfb-run.*')" ] || fail "$name: xvfb-run's files are left behind"
+  echo "$name: SIG$signal ended the program and Xvfb (status $status)"
+}
+
+# Two starts without a runtime folder: the second finds the first's lock and is refused.
+start first
+wait_started first
+first_sid=$sid first_program=$program
+grep -q '^XDG_RUNTIME_DIR=' <(tr '\0' '\n' <"/proc/$first_program/environ") \
+  && fail "first: scripts/run gave the program a runtime folder of the run"
+folder=$home/tmp/kelto-line-$user
+[ -e "$folder/kelto-line.lock" ] || fail "first: no single-instance lock in $folder"
+[ "$(stat -c '%a %u %F' "$folder")" = "700 $user directory" ] || fail "first: $folder is not the user's alone"
+
+start second
+second_sid=$sid
+refused=
+for _ in $(seq 1 120); do
+  pid=$(program_of "$second_sid")
+  if [ -n "$pid" ]; then
+    # Refused, the second copy shows its message (" Programm wurde schon gestartet") and no main
+    # window; Enter answers it and the copy ends.
+    if xwindows "$pid" | grep -q '"Kelto-Line"'; then
+      vars=$(tr '\0' '\n' <"/proc/$pid/environ" | grep -E '^(DISPLAY|XAUTHORITY)=')
+      env $vars xdotool key Return
+      refused=yes
+      break
+    fi
+  fi
+  kill -0 "$second_sid" 2>/dev/null || break
+  sleep 0.5
+done
+[ -n "$refused" ] || fail "second: no message that the program runs already"
+status=0
+for _ in $(seq 1 40); do kill -0 "$second_sid" 2>/dev/null || break; sleep 0.5; done
+kill -0 "$second_sid" 2>/dev/null && fail "second: the second copy runs beside the first: $(xwindows "$(program_of "$second_sid")" | grep -o '"Kelto-Line[^"]*"' | sort -u | tr '\n' ' ')"
+wait "$second_sid" || status=$?
+[ "$status" -eq 0 ] || fail "second: scripts/run ended with status $status after the refusal"
+for _ in $(seq 1 20); do
+  [ -z "$(session_processes "$second_sid")" ] && break
+  sleep 0.5
+done
+[ -z "$(session_processes "$second_sid")" ] || fail "second: left behind: $(session_processes "$second_sid")"
+kill -0 "$first_program" || fail "first: the first copy ended with the second"
+echo "second: refused by the first copy's lock in $folder"
+
+sid=$first_sid
+ended first TERM 143
+
+# A terminal that closes; then Ctrl+C, with the session's own runtime folder.
+start hangup
+wait_started hangup
+ended hangup HUP 129
+
 mkdir -p "$work/session-runtime"
 chown "$user" "$work/session-runtime"
 chmod 700 "$work/session-runtime"
-check "session-runtime-folder" "$work/session-runtime"
+start session-runtime "$work/session-runtime"
+wait_started session-runtime
+[ -e "$work/session-runtime/kelto-line.lock" ] || fail "session-runtime: no single-instance lock in the session's folder"
+ended session-runtime INT 130
+[ -d "$work/session-runtime" ] || fail "session-runtime: the session's runtime folder was removed"

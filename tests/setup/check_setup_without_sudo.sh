@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# scripts/setup, scripts/run and scripts/test run by a user who is not root, on a machine without
-# sudo, while Debian packages are missing: each says what is missing and what to run as root,
-# ends with status 1, and neither installs nor builds anything. With nothing missing the same
-# user gets through set-up.
+# scripts/setup, scripts/run and scripts/test run by a user who is not root while Debian packages
+# are missing, on a machine without sudo, with a sudo that asks a password (no terminal to give
+# it), and with one that refuses the user: each says what is missing and what to run as root,
+# ends with status 1, and neither installs nor builds anything, nor waits for a password. With
+# nothing missing the same user gets through set-up.
 # Usage: check_setup_without_sudo.sh <source dir>
 set -euo pipefail
 source=$1
@@ -39,22 +40,45 @@ fi
 run() { # run <script> <dpkg admin dir>: output in $work/out, status in $status
   status=0
   "${as_user[@]}" env -i PATH="$work/bin" HOME="$work/home" LANG=C.UTF-8 DPKG_ADMINDIR="$2" \
-    KELTO_BUILD_DIR="$work/build" "$source/scripts/$1" >"$work/out" 2>&1 || status=$?
+    KELTO_BUILD_DIR="$work/build" timeout 60 "$source/scripts/$1" </dev/null >"$work/out" 2>&1 || status=$?
 }
 
-for script in setup run test; do
-  run "$script" "$work/dpkg"
-  [ "$status" -eq 1 ] || { cat "$work/out"; fail "scripts/$script ended with status $status, not 1"; }
-  grep -q "no sudo" "$work/out" || { cat "$work/out"; fail "scripts/$script does not say that sudo is missing"; }
-  grep -qE "^Missing Debian packages: .*\bcmake\b.*\bxdg-utils\b" "$work/out" \
-    || { cat "$work/out"; fail "scripts/$script does not name the missing packages"; }
-  grep -qF "Run as root:  $source/scripts/setup" "$work/out" \
-    || { cat "$work/out"; fail "scripts/$script does not say what to run as root"; }
-  grep -qi "command not found" "$work/out" && { cat "$work/out"; fail "scripts/$script runs a command that is not there"; }
-  [ -z "$(ls -A "$work/calls")" ] || fail "scripts/$script called $(ls "$work/calls")"
-  [ ! -e "$work/build" ] || fail "scripts/$script made a build folder"
-  echo "scripts/$script: stops with the message, installs and builds nothing"
+# A sudo as a user finds it: asked with -n (never prompt) it fails with its own words; asked
+# without, it would wait for a password on a terminal that is not there (here it notes the call
+# and waits for input that never comes).
+fake_sudo() { # fake_sudo <its words for -n>
+  {
+    echo '#!/bin/sh'
+    echo "if [ \"\$1\" = -n ]; then echo 'sudo: $1' >&2; exit 1; fi"
+    echo "touch '$work/calls/sudo'"
+    echo 'sleep 600'
+  } >"$work/bin/sudo"
+  chmod 755 "$work/bin/sudo"
+}
+
+for variant in "no sudo" "sudo that asks a password" "sudo that refuses the user"; do
+  case $variant in
+    "no sudo") rm -f "$work/bin/sudo"; said="no sudo" ;;
+    "sudo that asks a password") fake_sudo "a password is required"; said="sudo cannot be used here without a password" ;;
+    "sudo that refuses the user") fake_sudo "user is not in the sudoers file"; said="sudo cannot be used here without a password" ;;
+  esac
+  for script in setup run test; do
+    run "$script" "$work/dpkg"
+    what="scripts/$script ($variant)"
+    [ "$status" -eq 1 ] || { cat "$work/out"; fail "$what ended with status $status, not 1"; }
+    grep -qF "$said" "$work/out" || { cat "$work/out"; fail "$what does not say why it cannot install"; }
+    grep -qE "^Missing Debian packages: .*\bcmake\b.*\bxdg-utils\b" "$work/out" \
+      || { cat "$work/out"; fail "$what does not name the missing packages"; }
+    grep -qF "Run as root:  $source/scripts/setup" "$work/out" \
+      || { cat "$work/out"; fail "$what does not say what to run as root"; }
+    grep -qi "command not found" "$work/out" && { cat "$work/out"; fail "$what runs a command that is not there"; }
+    grep -q "^sudo: " "$work/out" && { cat "$work/out"; fail "$what ends with sudo's own words"; }
+    [ -z "$(ls -A "$work/calls")" ] || fail "$what called $(ls "$work/calls")"
+    [ ! -e "$work/build" ] || fail "$what made a build folder"
+    echo "$what: stops with the message, installs and builds nothing"
+  done
 done
+rm -f "$work/bin/sudo"
 
 # With the machine's own package database nothing is missing (the test machine is set up), so
 # the same user goes through set-up without being stopped and without installing.

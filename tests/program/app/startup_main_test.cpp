@@ -4,6 +4,8 @@
 #include "program/app/startup_main.h"
 #include "program/texts/settings.h"
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -103,18 +105,50 @@ TEST(Main, ALockThatNoRunningCopyHoldsStartsTheProgramAndIsReportedOnce)
     common::RecordingMessageBoxes boxes;
     app::AppState state;
     int loads = 0;
+    std::size_t boxesAtLoad = 99;
     WarningLog log;
-    const auto result = app::Main(state, instance, boxes, QLocale(QLocale::German), [&] { ++loads; });
+    const auto result = app::Main(state, instance, boxes, QLocale(QLocale::German), [&] {
+        ++loads;
+        boxesAtLoad = boxes.shown.size();
+    });
 
     EXPECT_EQ(result, app::StartResult::Started);
     EXPECT_EQ(loads, 1);
-    EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(state.Texte.SprachNr, 2); // the settings were read
-    // In the language of the settings (French), with the lock's path and why.
+    // In the language of the settings (French), with the lock's path and why: on standard error
+    // and, once the window is shown, on screen (a desktop launch shows no standard error).
+    const QString expected = QStringLiteral("Le fichier de verrou ") + lockPath
+        + QStringLiteral(" ne peut pas être utilisé (Ce n'est pas un fichier) ; le programme démarre "
+                         "sans vérifier si une autre copie est en cours d'exécution.");
     ASSERT_EQ(log.lines().size(), 1);
-    EXPECT_EQ(log.lines()[0], QStringLiteral("Le fichier de verrou ") + lockPath
-                                  + QStringLiteral(" ne peut pas être utilisé (Ce n'est pas un fichier) ; le programme démarre "
-                                                   "sans vérifier si une autre copie est en cours d'exécution."));
+    EXPECT_EQ(log.lines()[0], expected);
+    EXPECT_EQ(boxesAtLoad, 0u);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, expected);
+    EXPECT_EQ(boxes.shown[0].style & 0x70, common::mb::Exclamation);
+}
+
+// The runtime folder is a link to a folder of the user's: another user could have placed it, so
+// the lock is not taken there, and the user is told in the settings' language.
+TEST(Main, ALockFolderThatIsALinkIsNotUsedAndReportedOnScreen)
+{
+    TempConfig env;
+    env.writeSettings("[SysDaten]\r\nSprache=1\r\n");
+    QTemporaryDir elsewhere;
+    const QString link = env.root() + QStringLiteral("/linked");
+    ASSERT_TRUE(QFile::link(elsewhere.path(), link));
+    platform::SingleInstance instance(link + QStringLiteral("/kelto-line.lock"));
+    common::RecordingMessageBoxes boxes;
+    app::AppState state;
+    WarningLog log;
+    EXPECT_EQ(app::Main(state, instance, boxes, QLocale(QLocale::German), [] {}), app::StartResult::Started);
+    EXPECT_FALSE(instance.isHeld());
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.path() + QStringLiteral("/kelto-line.lock")));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, QStringLiteral("The lock file ") + link
+                                         + QStringLiteral("/kelto-line.lock cannot be used (its folder does not belong to "
+                                                          "the user alone); the program starts without checking for "
+                                                          "another running copy."));
 }
 
 // A settings file that cannot be written is reported through the program's messages, once in a run.
