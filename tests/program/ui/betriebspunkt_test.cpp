@@ -162,7 +162,7 @@ TEST_F(Betriebspunkt, FieldsAreTheOperatingPointForEveryUnitStateAndAction)
     }
 }
 
-// The issue's own steps: ambient 25 and inlet 70 confirmed while the flow is empty, then
+// As a user met it: ambient 25 and inlet 70 confirmed while the flow is empty, then
 // Fahrenheit: 77.0 and 158.0 (25 degC x 9/5 + 32; 70 degC x 9/5 + 32), never 32.0 for both.
 TEST_F(Betriebspunkt, IncompletePointKeepsConfirmedTemperaturesThroughFahrenheit)
 {
@@ -291,7 +291,7 @@ TEST_F(HydraulikGroessen, SpinnerOffersExactlyTheSizesOfTheSpeedInBothRegionsAnd
     }
 }
 
-// The steps: English, US, hydraulic Optim, 150 l/min, 80/30 degC, 1 kW gives H205 at
+// As a user met it: English, US, hydraulic Optim, 150 l/min, 80/30 degC, 1 kW gives H205 at
 // 2500 1/min; one speed step up; 500 kW gives H233; the size spinner up shows a size of that
 // speed (or stays), never an empty size with the pressure drop of a record that is not there.
 TEST_F(HydraulikGroessen, SpeedUpThenLargeLoadThenSpinnerUp)
