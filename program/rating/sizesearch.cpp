@@ -10,8 +10,6 @@ namespace rating {
 
 namespace {
 
-const QString NullText = QStringLiteral("0");
-
 // Whole numbers within the range of a 32-bit integer, halves to even; none for anything else.
 bool alsGanzzahl(double wert, int& ergebnis)
 {
@@ -43,7 +41,7 @@ bool istKanonischeGanzzahl(const QString& text)
 void slotLeeren(KErgebnisSatz& slot, Durchlauf modus)
 {
     slot.DruckWert = 0;
-    slot.Geraeusch = NullText;
+    slot.Geraeusch = QString(); // no size, no noise
     slot.Leistung = 0;
     slot.Durchfluss_Min = 0;
     slot.Durchfluss_Max = 0;
@@ -82,8 +80,9 @@ QString normierterGeraeuschText(const QString& text)
         return text; // shared, no new text
     const std::optional<double> wert = common::tryReadNumber(text, QLocale::c());
     int ganz = 0;
+    // A noise the catalogue does not give (no text, or no number) stays empty: never an invented 0.
     if (!wert || !alsGanzzahl(*wert, ganz))
-        return NullText;
+        return QString();
     return QString::number(ganz);
 }
 

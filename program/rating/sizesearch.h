@@ -21,7 +21,8 @@ int Groessen_bewerten(KuehlerDaten& daten, const catalogue::KTabelle* tabelle, i
                       common::MessageBoxes& boxes);
 
 // The noise text as the result list shows it: read as a number, rounded half to even to a whole
-// number and written as decimal text; text that is no number gives "0".
+// number and written as decimal text; text that is no number (the catalogue has no noise for the
+// size) gives an empty text.
 QString normierterGeraeuschText(const QString& text);
 
 } // namespace rating

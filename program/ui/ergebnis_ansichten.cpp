@@ -240,6 +240,7 @@ void ErgebnisAnsichten::EinbauMase_anzeigen()
         for (int r = 1; r <= catalogue::EinbauSpalten; ++r)
             grid.writeCell(r, 1, QString());
         fg->setEnabled(false);
+        spaltenEinpassen(fg, 1250, 1925);
         return;
     }
     m_fenster.Pic_Zeichnung->show();
@@ -359,6 +360,13 @@ void ErgebnisAnsichten::TypSchluessel_anzeigen()
     else if (sprache == 15)
         m_fenster.Setze_FontCharset_Menu(128);
     m_fenster.LA_BestNr->setText(inSprache(m_zustand.Texte.Text_131, sprache) + QLatin1Char(' ') + k.TypSchluessel);
+}
+
+void ErgebnisAnsichten::spaltenNeuEinpassen()
+{
+    spaltenEinpassen(m_fenster.FG_EinbauMasse, 1250, 1925);
+    spaltenAufInhalt(m_fenster.FG_Datenuebersicht, 4000, 5200);
+    spaltenAufInhalt(m_fenster.FG_ErsatzTeile, 4000, 5200);
 }
 
 void ErgebnisAnsichten::IniT_EinbauMas_DG()

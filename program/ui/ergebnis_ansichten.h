@@ -32,6 +32,9 @@ public:
     void Zubehoer_anzeigen();
     void TypSchluessel_anzeigen();
 
+    // The three grids' columns fitted to what they hold now (after a language switch, as at start).
+    void spaltenNeuEinpassen();
+
     // Fixed layouts of the grids, run once by the window's load in this order.
     void Init_Ersatzteil_DG();
     void IniT_EinbauMas_DG();

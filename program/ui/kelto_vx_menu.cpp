@@ -372,6 +372,9 @@ void Kelto_VX_Menu::Sprache_setzen(int Sprache)
     if (abgefGezeigt)
         TB_Abgef_Leistg->setText(anzeige([&] { return rating::Leistung_EH_anzeigen(k, k.Abgef_Leistg, m_zustand.locale); }));
     redrawOpenView();
+    // Headings of another length: every grid takes the widths its texts now need.
+    if (m_ergebnisAnsichten != nullptr)
+        m_ergebnisAnsichten->spaltenNeuEinpassen();
 }
 
 void Kelto_VX_Menu::Captions_setzen()

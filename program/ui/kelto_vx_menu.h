@@ -317,6 +317,11 @@ private:
     void setUnitChecks(int groesse, int selector);
     QString anzeige(const std::function<QString()>& format) const;
     void ergebnisBerechnen();
+    // Builds the result list from the performance table of the current speed step, keeping the
+    // shown size.
+    void ergebnisListeAusTabelle();
+    // The next size in direction richtung (+1 or -1) that exists at the current speed step.
+    int naechsteGroesse(int richtung);
     void setReserveColour(bool red);
 
     // Inputs.

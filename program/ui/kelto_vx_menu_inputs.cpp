@@ -437,15 +437,13 @@ void Kelto_VX_Menu::CB_Ergebnisdatei_Click() { showModal(QStringLiteral("Word_Do
 
 void Kelto_VX_Menu::UpDn_Kuehlertyp_DownClick()
 {
-    rating::KuehlerDaten& k = m_zustand.KuehlerDaten;
-    k.Typ_Index = qMax(0, k.Typ_Index - 1);
+    m_zustand.KuehlerDaten.Typ_Index = naechsteGroesse(-1);
     KuehlerDaten_Ergebnis();
 }
 
 void Kelto_VX_Menu::UpDn_Kuehlertyp_UpClick()
 {
-    rating::KuehlerDaten& k = m_zustand.KuehlerDaten;
-    k.Typ_Index = qMin(k.Typ_MaxIndex, k.Typ_Index + 1);
+    m_zustand.KuehlerDaten.Typ_Index = naechsteGroesse(+1);
     KuehlerDaten_Ergebnis();
 }
 

@@ -60,14 +60,17 @@ void Kelto_VX_Menu::EingabeDat_Check()
         r.Durchfluss = k.Durchfluss;
     }
     k.Eingabe_OK = r.Eingabe_OK;
-    const bool gelesen = r.Eingabe_OK || r.temperaturMeldung;
-    if (gelesen) {
-        k.T_Umgebung = r.T_Umgebung;
-        k.T_in = r.T_in;
-        k.Durchfluss = r.Durchfluss;
-        for (QLineEdit* f : {TB_T_Umgebung, TB_T_in, TB_Durchfluss})
-            m_edited[f] = false;
-    }
+    // The values of the fields that were read, complete point or not: one operating point, the
+    // one the fields show.
+    k.T_Umgebung = r.T_Umgebung;
+    k.T_in = r.T_in;
+    k.Durchfluss = r.Durchfluss;
+    if (r.T_Umgebung_gelesen)
+        m_edited[TB_T_Umgebung] = false;
+    if (r.T_in_gelesen)
+        m_edited[TB_T_in] = false;
+    if (r.Durchfluss_gelesen)
+        m_edited[TB_Durchfluss] = false;
     for (QWidget* w : std::initializer_list<QWidget*>{FR_Leistung, TB_KLeistung, CB_Leistung_d_TempA, CB_Leistung_T_out})
         w->setEnabled(r.Eingabe_OK);
     if (r.temperaturMeldung)
@@ -244,10 +247,14 @@ void Kelto_VX_Menu::ergebnisBerechnen()
         if (!m_zustand.Menu.HydroRPM_in_Arbeit && UpDown_HydroRPM->setValue(stufe))
             UpDown_HydroRPM_Change(); // computes and shows this size at the new speed
     }
-    // The current speed step is in the tables before anything is read from them.
+    // The current speed step is in the tables before anything is read from them, and the result
+    // list is that table's: type code, pressure drop, flow limits and noise of every size follow the
+    // speed shown, whatever the last search was run at.
     catalogue::Hydro_Stufe_anwenden(m_zustand.KDaten_Tab, m_zustand.KDaten_HC_Tab);
+    if (hydraulik)
+        ergebnisListeAusTabelle();
     const catalogue::KTabSatz& satz = catalogue::oelSatz(tabelle, k.Typ_Index);
-    if (!satz.isAvailable()) {
+    if (!satz.isAvailable() || k.KErgebnis[idx].TypCode.isEmpty()) {
         TB_Info->hide();
         Set_no_CoolerInfo();
         return;
@@ -324,12 +331,50 @@ void Kelto_VX_Menu::ergebnisBerechnen()
     if (hydraulik) {
         e.Geraeusch = rating::normierterGeraeuschText(satz.Geraeusch);
         e.Zusatzwert = satz.Drehzahl;
+        // The fan speed of the size shown (some sizes run at a speed of their own), also when the
+        // size spinner, not the speed, changed.
+        const int stufe = m_zustand.KDaten_HC_Tab.Hydro_Drehzahl;
+        TB_FanDrehzahl->setText(QString::number(satz.Drehzahl > 0 ? int(satz.Drehzahl) : catalogue::drehzahlDerStufe(stufe)));
     }
     tb_Noise->setText(e.Geraeusch);
     TB_Kuehlertyp->setText(e.TypCode + (OBox_drueckend->isChecked() ? QStringLiteral("B") : QString()));
     UpDn_Kuehlertyp->setEnabled(true);
     TypSchluessel_anzeigen();
     SSTab1_Click(0);
+}
+
+void Kelto_VX_Menu::ergebnisListeAusTabelle()
+{
+    // The completion pass over the table as it stands; the shown size and the operating point's
+    // results are the caller's, not the pass's choice.
+    rating::KuehlerDaten& k = m_zustand.KuehlerDaten;
+    const int typ = k.Typ_Index;
+    const double tOut = k.T_out;
+    const double abgef = k.Abgef_Leistg;
+    rating::KuehlerErgebnis_berechnen(k, m_zustand.KDaten_Tab, m_boxes);
+    k.Typ_Index = typ;
+    k.T_out = tOut;
+    k.Abgef_Leistg = abgef;
+}
+
+int Kelto_VX_Menu::naechsteGroesse(int richtung)
+{
+    // The neighbouring size that exists at the current speed; the size itself when there is none.
+    rating::KuehlerDaten& k = m_zustand.KuehlerDaten;
+    catalogue::Hydro_Stufe_anwenden(m_zustand.KDaten_Tab, m_zustand.KDaten_HC_Tab);
+    const catalogue::KTabelle& tabelle = rating::Get_KuehlerTabelle(k, m_zustand.KDaten_Tab);
+    const int letzte = qMin(k.Typ_MaxIndex, static_cast<int>(tabelle.size()) - 1);
+    // A hydraulic size exists at a speed when its record there is available and the speed lies in
+    // the size's own range (showing it would move the speed otherwise).
+    const bool hydraulik = k.Kuehler_Baureihe == catalogue::Hydro_Optim || k.Kuehler_Baureihe == catalogue::Hydro_Rough;
+    const int stufe = m_zustand.KDaten_HC_Tab.Hydro_Drehzahl;
+    const auto existiert = [&](const catalogue::KTabSatz& r) {
+        return r.isAvailable() && (!hydraulik || (stufe >= qRound(r.Stufe_min) && stufe <= qRound(r.Stufe_max)));
+    };
+    for (int i = k.Typ_Index + richtung; i >= 0 && i <= letzte; i += richtung)
+        if (existiert(catalogue::oelSatz(tabelle, i)))
+            return i;
+    return qBound(0, k.Typ_Index, qMax(0, k.Typ_MaxIndex));
 }
 
 void Kelto_VX_Menu::UpDown_HydroRPM_Change()
@@ -351,16 +396,8 @@ void Kelto_VX_Menu::UpDown_HydroRPM_Change()
                 if (n > 0)
                     TB_FanDrehzahl->setText(QString::number(n));
             }
-            // The flow limits, noise and fan speed depend on the step for some sizes.
-            for (int i = 0; i <= typMax && i < rating::KErgebnisSlots; ++i) {
-                const catalogue::KTabSatz& s = catalogue::oelSatz(*tab, i);
-                rating::KErgebnisSatz& e = k.KErgebnis[static_cast<std::size_t>(i)];
-                e.Durchfluss_Min = s.Q_min;
-                e.Durchfluss_Max = s.Q_max;
-                e.Geraeusch = rating::normierterGeraeuschText(s.Geraeusch);
-                e.Zusatzwert = s.Drehzahl;
-            }
         }
+        // The result computation below builds the result list from the table of this step.
     }
     m_zustand.Menu.HydroRPM_in_Arbeit = true;
     KuehlerDaten_Ergebnis();

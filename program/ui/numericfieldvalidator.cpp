@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -33,11 +34,32 @@ void NumericFieldValidator::programText(const QString& text)
     m_programWrite = false;
 }
 
-QValidator::State NumericFieldValidator::validate(QString& input, int& /*pos*/) const
+QValidator::State NumericFieldValidator::validate(QString& input, int& pos) const
 {
     if (m_programWrite)
         return Acceptable;
-    return keepInsertion(m_text, input, m_allowMinus, m_DezimalTrenner) ? Acceptable : Invalid;
+    if (keepInsertion(m_text, input, m_allowMinus, m_DezimalTrenner))
+        return Acceptable;
+    // What was inserted, without the white space around it: a spreadsheet cell copies "25" with a
+    // line break, a text often " 25 ". The rule then judges what was meant.
+    const qsizetype vorher = m_text.size();
+    const qsizetype nachher = input.size();
+    qsizetype anfang = 0;
+    while (anfang < vorher && anfang < nachher && m_text[anfang] == input[anfang])
+        ++anfang;
+    qsizetype ende = 0;
+    while (ende < vorher - anfang && ende < nachher - anfang && m_text[vorher - 1 - ende] == input[nachher - 1 - ende])
+        ++ende;
+    const QString eingefuegt = input.mid(anfang, nachher - anfang - ende);
+    const QString getrimmt = eingefuegt.trimmed();
+    if (getrimmt.size() == eingefuegt.size())
+        return Invalid;
+    const QString kandidat = input.left(anfang) + getrimmt + input.right(ende);
+    if (!keepInsertion(m_text, kandidat, m_allowMinus, m_DezimalTrenner))
+        return Invalid;
+    input = kandidat;
+    pos = static_cast<int>(anfang + getrimmt.size());
+    return Acceptable;
 }
 
 bool NumericFieldValidator::eventFilter(QObject* watched, QEvent* event)
@@ -50,6 +72,18 @@ bool NumericFieldValidator::eventFilter(QObject* watched, QEvent* event)
             stepChecked(key->matches(QKeySequence::Undo));
             return true;
         }
+    } else if (event->type() == QEvent::Drop) {
+        // The field accepts every drop that carries text, whether its rule took the text or not; a
+        // source offering a move would then delete what never arrived. A drop that changed nothing
+        // is refused: no action at all.
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString vorher = m_field->text();
+        static_cast<QObject*>(m_field)->event(drop);
+        if (m_field->text() == vorher) {
+            drop->setDropAction(Qt::IgnoreAction);
+            drop->ignore();
+        }
+        return true;
     } else if (event->type() == QEvent::ContextMenu) {
         showContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;

@@ -11,18 +11,27 @@ EingabePruefung pruefeEingabe(const EingabeDaten& d, const QLocale& locale, cons
     r.T_in = d.T_in.gespeichert;
     r.Durchfluss = d.Durchfluss.gespeichert;
 
+    // Every field whose text is a number gives its value, also while another field is still empty
+    // or invalid: the fields are the operating point, and a unit switch, a save or a report taken
+    // before the point is complete must find what the fields show.
+    const auto umgebung = common::tryReadNumber(d.T_Umgebung.text, locale);
+    const auto einlass = common::tryReadNumber(d.T_in.text, locale);
     const auto flow = common::tryReadNumber(d.Durchfluss.text, locale);
-    r.Eingabe_OK = common::isNumeric(d.T_Umgebung.text, locale) && common::isNumeric(d.T_in.text, locale)
-        && flow.has_value() && *flow > 0;
+    if (umgebung && d.T_Umgebung.bearbeitet) {
+        r.T_Umgebung = u.temperatur(d.T_Umgebung.text);
+        r.T_Umgebung_gelesen = true;
+    }
+    if (einlass && d.T_in.bearbeitet) {
+        r.T_in = u.temperatur(d.T_in.text);
+        r.T_in_gelesen = true;
+    }
+    if (flow && d.Durchfluss.bearbeitet) {
+        r.Durchfluss = u.durchfluss(d.Durchfluss.text, r.T_in);
+        r.Durchfluss_gelesen = true;
+    }
+    r.Eingabe_OK = umgebung.has_value() && einlass.has_value() && flow.has_value() && *flow > 0;
     if (!r.Eingabe_OK)
         return r;
-
-    if (d.T_Umgebung.bearbeitet)
-        r.T_Umgebung = u.temperatur(d.T_Umgebung.text);
-    if (d.T_in.bearbeitet)
-        r.T_in = u.temperatur(d.T_in.text);
-    if (d.Durchfluss.bearbeitet)
-        r.Durchfluss = u.durchfluss(d.Durchfluss.text, r.T_in);
 
     if (r.T_in <= r.T_Umgebung) {
         r.Eingabe_OK = false;

@@ -30,11 +30,16 @@ struct EingabePruefung {
     double T_Umgebung = 0;
     double T_in = 0;
     double Durchfluss = 0;
+    // The fields whose value was taken from their text (numeric and edited).
+    bool T_Umgebung_gelesen = false;
+    bool T_in_gelesen = false;
+    bool Durchfluss_gelesen = false;
 };
 
 // Numeric means a complete, finite parse with the locale's decimal separator. A field's value is
 // read from its text only when the user edited it; otherwise the exact stored value is kept, so a
-// field rewritten at display precision never moves the operating point.
+// field rewritten at display precision never moves the operating point. A numeric, edited field is
+// read whether or not the operating point is complete.
 EingabePruefung pruefeEingabe(const EingabeDaten& daten, const QLocale& locale, const EingabeUmrechnung& umrechnung);
 
 } // namespace ui

@@ -78,7 +78,7 @@ TEST_F(Suche, SlotsHinterDerLetztenZeileSindGeleert)
     for (int i = 4; i <= 14; ++i) {
         EXPECT_TRUE(d.KErgebnis[i].TypCode.isEmpty()) << i;
         EXPECT_EQ(d.KErgebnis[i].Leistung, 0) << i;
-        EXPECT_EQ(d.KErgebnis[i].Geraeusch, QStringLiteral("0")) << i;
+        EXPECT_TRUE(d.KErgebnis[i].Geraeusch.isEmpty()) << i; // no size, no invented noise
     }
     // A search alone keeps what only the completion pass writes; slot 15 is never touched.
     EXPECT_EQ(d.KErgebnis[0].Zeichnung, QStringLiteral("alt.svg"));
@@ -196,7 +196,7 @@ TEST_F(Suche, VervollstaendigungErgaenztDieListe)
     EXPECT_EQ(d.KErgebnis[0].Zeichnung, QStringLiteral("hc_a.svg"));
     EXPECT_EQ(d.KErgebnis[0].Zusatzwert, 1450);
     EXPECT_EQ(d.KErgebnis[0].Geraeusch, QStringLiteral("75"));
-    EXPECT_EQ(d.KErgebnis[1].Geraeusch, QStringLiteral("0")); // not the previous row's 75
+    EXPECT_TRUE(d.KErgebnis[1].Geraeusch.isEmpty()); // neither the previous row's 75 nor an invented 0
     EXPECT_TRUE(d.KErgebnis[5].Zeichnung.isEmpty());
     EXPECT_EQ(d.KErgebnis[15].Zeichnung, QStringLiteral("slot15.svg"));
     EXPECT_NEAR(d.KErgebnis[1].Leistung, 2000, 1e-9);
@@ -209,7 +209,8 @@ TEST(Geraeusch, NormierterText)
         const char* normiert;
     } faelle[] = {
         {"80", "80"}, {"79.5", "80"}, {"80.5", "80"}, {"81.5", "82"}, {"80 ", "80"}, {" 72", "72"},
-        {"", "0"},    {"abc", "0"},   {"007", "7"},   {"-3", "-3"},   {"1E3", "1000"}, {"1E99", "0"},
+        {"", ""},     {"abc", ""},    {"007", "7"},   {"-3", "-3"},   {"1E3", "1000"}, {"1E99", ""},
+        {"0", "0"},   {"  ", ""},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(normierterGeraeuschText(QString::fromUtf8(f.text)), QString::fromUtf8(f.normiert)) << f.text;

@@ -1,6 +1,7 @@
 #include "common/recordingmessageboxes.h"
 #include "windowfixture.h"
 
+#include "program/catalogue/kdaten_hc_tab.h"
 #include "program/catalogue/kdaten_tab.h"
 #include "program/ui/widgets/updown.h"
 #include "tooltip/clsquickinfo.h"
@@ -401,10 +402,15 @@ TEST_F(WindowFixture, HydraulicSpeedFollowsTheSizeAndItsFlowLimits)
     const double qLow = hc.HydroVarTab_Optim_EU[static_cast<std::size_t>(row)][hi].Q_max;
     const double flow = (qLow * 1.05 + qHigh * 1.05) / 2; // above the lower limit only
     type(w->TB_Durchfluss, QByteArray::number(flow, 'f', 1).constData());
-    while (k().Typ_Index > row)
+    // The size spinner offers the sizes of the current speed only: the search at step lo shows row's
+    // neighbourhood, and the spinner reaches row from there.
+    catalogue::setzeHydroStufe(zustand->KDaten_HC_Tab, lo);
+    w->CB_Kuehler_suchen->click();
+    for (int n = 0; n < 20 && k().Typ_Index > row; ++n)
         w->UpDn_Kuehlertyp->downButton()->click();
-    while (k().Typ_Index < row)
+    for (int n = 0; n < 20 && k().Typ_Index < row; ++n)
         w->UpDn_Kuehlertyp->upButton()->click();
+    ASSERT_EQ(k().Typ_Index, row);
     const auto stepTo = [&](int s) {
         while (w->UpDown_HydroRPM->Value() < s)
             w->UpDown_HydroRPM->upButton()->click();

@@ -99,3 +99,43 @@ TEST_F(WindowFixture, LanguageSwitchRedrawsTheOpenResultView)
     EXPECT_EQ(heading(), motor[1]);
     EXPECT_EQ(w->SSTab1->tabText(4), zustand->Texte.Text_162[1]);
 }
+
+// Every language's headings whole in the three result grids, with and without a result: the
+// columns are fitted again on every switch, as at the start.
+TEST_F(WindowFixture, GridsFitTheirTextsAfterEveryLanguageSwitch)
+{
+    open();
+    const auto passt = [](const QTableWidget* grid, bool nachWoertern) {
+        const QFontMetrics fm = grid->fontMetrics();
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const QTableWidgetItem* item = grid->item(r, c);
+                if (item == nullptr)
+                    continue;
+                const QStringList teile = nachWoertern ? item->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                                                       : QStringList{item->text()};
+                for (const QString& teil : teile)
+                    EXPECT_LE(fm.horizontalAdvance(teil), grid->columnWidth(c))
+                        << grid->objectName().toStdString() << " row " << r << " column " << c << ": "
+                        << teil.toStdString();
+            }
+    };
+    const auto& keys = sprachSchluessel();
+    for (bool mitErgebnis : {false, true}) {
+        if (mitErgebnis)
+            referencePoint();
+        for (int tab : {1, 4}) {
+            w->SSTab1->setCurrentIndex(tab);
+            for (int n = 0; n <= 16; ++n) {
+                SCOPED_TRACE("language " + std::to_string(n) + (mitErgebnis ? ", result" : ", no result"));
+                w->MenuBar1_ItemClick(keys[static_cast<std::size_t>(n)]);
+                if (tab == 1) {
+                    passt(w->FG_EinbauMasse, true);
+                } else {
+                    passt(w->FG_Datenuebersicht, false);
+                    passt(w->FG_ErsatzTeile, false);
+                }
+            }
+        }
+    }
+}

@@ -150,7 +150,7 @@ TEST_F(Tastatur, PastedOrDroppedTextMeetsTheFieldsFilter)
                 einfuegen = a; // the item that shows the paste key
         ASSERT_NE(einfuegen, nullptr);
         for (const QString& abgelehnt : {QStringLiteral("3\a"), QStringLiteral("x"), QStringLiteral("4 5"),
-                 QStringLiteral("6\n"), QStringLiteral("1e3")}) {
+                 QStringLiteral("6\n7"), QStringLiteral("1e3")}) {
             ablage->setText(abgelehnt);
             QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
             EXPECT_EQ(feld->text(), "12") << abgelehnt.toStdString();
@@ -181,6 +181,77 @@ TEST_F(Tastatur, PastedOrDroppedTextMeetsTheFieldsFilter)
     QTest::keyClick(w->TB_T_in, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(w->TB_T_in, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w->TB_T_in->text(), "60");
+}
+
+// A spreadsheet cell copies its number with a line break, a text often with blanks around it: the
+// white space around a pasted text goes before the rule judges it; inside it, it stays refused.
+TEST_F(Tastatur, PastedNumberWithWhiteSpaceAroundIsTaken)
+{
+    oeffnen();
+    QClipboard* ablage = QGuiApplication::clipboard();
+    for (QLineEdit* feld : felder()) {
+        SCOPED_TRACE(feld->objectName().toStdString());
+        fokus(feld);
+        const QString vorher = feld->text();
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        ablage->setText(QStringLiteral(" 25 "));
+        QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(feld->text(), "25");
+        EXPECT_EQ(feld->cursorPosition(), 2);
+        ablage->setText(QStringLiteral("3\r\n"));
+        QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(feld->text(), "253");
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        ablage->setText(QStringLiteral("\t40\n"));
+        QTest::keyClick(feld, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(feld->text(), "40");
+        ablage->setText(QStringLiteral(" 4 5 "));
+        QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(feld->text(), "40");
+        ablage->setText(QStringLiteral(" x "));
+        QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(feld->text(), "40");
+        zurueck(feld, vorher);
+    }
+}
+
+// A drop from a source that offers only a move (another program's text field, a file manager):
+// refused by the field's rule, it is ignored, so the source keeps what was dragged; taken, it is
+// answered as the move it was.
+TEST_F(Tastatur, RefusedDropIsIgnoredAndATakenOneIsAMove)
+{
+    oeffnen();
+    struct Fall {
+        QString text;
+        bool genommen;
+    };
+    const Fall faelle[] = {{"x", false}, {"file:///home/u/Liste.txt", false}, {"4 5", false}, {"7", true}};
+    for (QLineEdit* feld : felder()) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(feld->objectName().toStdString() + " <- " + f.text.toStdString());
+            const QString vorher = feld->text();
+            QMimeData daten;
+            daten.setText(f.text);
+            const QPoint links(2, feld->height() / 2);
+            QDragEnterEvent hinein(links, Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(feld, &hinein);
+            QDragMoveEvent ueber(links, Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(feld, &ueber);
+            QDropEvent fallen(links, Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+            ASSERT_EQ(fallen.proposedAction(), Qt::MoveAction);
+            QApplication::sendEvent(feld, &fallen);
+            if (f.genommen) {
+                EXPECT_EQ(feld->text(), f.text + vorher);
+                EXPECT_TRUE(fallen.isAccepted());
+                EXPECT_EQ(fallen.dropAction(), Qt::MoveAction);
+                zurueck(feld, vorher);
+            } else {
+                EXPECT_EQ(feld->text(), vorher);
+                EXPECT_FALSE(fallen.isAccepted());
+                EXPECT_EQ(fallen.dropAction(), Qt::IgnoreAction);
+            }
+        }
+    }
 }
 
 // The program may write what a user cannot type (-12.2 degC in the inlet field after a unit

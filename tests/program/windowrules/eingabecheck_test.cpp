@@ -69,10 +69,29 @@ TEST(EingabeCheck, UneditedFieldsKeepTheirExactValues)
     EXPECT_EQ(r.T_in, 60.0);
     EXPECT_EQ(reads, 1);
 
-    // An invalid point keeps every stored value.
+    // An invalid point keeps the stored value of a field that is no number, and takes the value of
+    // every edited field that is one: the fields are the operating point.
     d.T_in.text = "x";
     r = pruefeEingabe(d, c, counting);
     EXPECT_FALSE(r.Eingabe_OK);
     EXPECT_EQ(r.T_in, 60.0);
-    EXPECT_EQ(r.Durchfluss, 60.0);
+    EXPECT_FALSE(r.T_in_gelesen);
+    EXPECT_DOUBLE_EQ(r.Durchfluss, 0.87 * 69.0);
+    EXPECT_TRUE(r.Durchfluss_gelesen);
+}
+
+TEST(EingabeCheck, ConfirmedTemperaturesCountWhileTheFlowIsEmpty)
+{
+    // Ambient 25, inlet 70, the flow still empty: incomplete, yet both temperatures are the
+    // operating point's from now on.
+    const QLocale c(QLocale::C);
+    EingabeDaten d{{"25", true, 0.0}, {"70", true, 0.0}, {"", false, 0.0}};
+    const EingabePruefung r = pruefeEingabe(d, c, plain(c));
+    EXPECT_FALSE(r.Eingabe_OK);
+    EXPECT_FALSE(r.temperaturMeldung);
+    EXPECT_EQ(r.T_Umgebung, 25.0);
+    EXPECT_EQ(r.T_in, 70.0);
+    EXPECT_TRUE(r.T_Umgebung_gelesen && r.T_in_gelesen);
+    EXPECT_FALSE(r.Durchfluss_gelesen);
+    EXPECT_EQ(r.Durchfluss, 0.0);
 }
