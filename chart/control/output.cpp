@@ -207,6 +207,9 @@ void Vexachart::printPage(QPrinter& printer, const QImage& picture) const
             fileFailure();
         common::raise(texts::ErrPrinter, {}, QStringLiteral("Printer error"));
     }
+    // A page that was to go into a file is there, or the print failed.
+    if (!file.isEmpty() && !QFileInfo(file).isFile())
+        fileFailure();
 }
 
 void Vexachart::OutputChartPicture(int mode, QString* fileName)
