@@ -299,6 +299,8 @@ void Vexachart::AddNewDataArray(const Variant& newDataArray, const Variant& xSte
             common::raise(texts::ErrTooManyColumns, texts::source("AddNewDataArray"), texts::notEnoughPlots());
         for (int p = 1; p <= yColumns; ++p)
             ClearSinglePlotDataArray(static_cast<qint16>(p));
+        if (yColumns <= 0)
+            return; // no Y column: no point to add, however many rows there are
         double x = 0.0;
         for (int i = rows.lower; i <= rows.upper; ++i) {
             Variant xv;

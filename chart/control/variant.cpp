@@ -58,14 +58,15 @@ bool VariantArray::consistent() const
 {
     if (dims.empty() || dims.size() > 2 || (!data.empty() && !numbers.empty()))
         return false;
-    qint64 total = 1;
+    // Two counts of up to 2^32 each: their product needs more than 64 bits.
+    unsigned __int128 total = 1;
     for (const ArrayDim& d : dims) {
         const qint64 count = static_cast<qint64>(d.upper) - d.lower + 1;
         if (count < 0)
             return false;
-        total *= count; // at most two factors below 2^32 each
+        total *= static_cast<unsigned __int128>(count);
     }
-    return total == static_cast<qint64>(size());
+    return total == static_cast<unsigned __int128>(size());
 }
 
 bool Variant::isNumeric() const

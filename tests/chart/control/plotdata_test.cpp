@@ -250,6 +250,8 @@ TEST(PlotData, ArraysThatDoNotFillTheirBoundsAreRefused)
         {"three dimensions", byHand({{0, 0}, {0, 0}, {0, 0}}, {1.0})},
         {"numbers and boxed values mixed", byHand({{0, 1}}, {1.0}, {Variant(2.0)})},
         {"bounds beyond the 32-bit range", byHand({{-2147483647 - 1, 2147483647}}, {1.0})},
+        // 2^32 x 2^32 elements: a product that wraps to 0 in 64 bits must not pass for empty.
+        {"two full 32-bit ranges, no values", byHand({{-2147483647 - 1, 2147483647}, {-2147483647 - 1, 2147483647}}, {})},
     };
     auto c = makeChart();
     c->InsertSingleDataArray(1, Variant::array1({10, 20, 30}));
@@ -278,6 +280,9 @@ TEST(PlotData, ArraysThatDoNotFillTheirBoundsAreRefused)
     // An empty array is consistent: zero rows give an empty plot.
     c->InsertSingleDataArray(1, byHand({{0, -1}}, {}));
     EXPECT_EQ(c->plotData(1).count(), 0);
+    // Two billion rows of no column hold no value either: nothing to add, and no loop over the rows.
+    c->AddNewDataArray(byHand({{1, 2000000000}, {1, 0}}, {}), 1.0f);
+    EXPECT_EQ(ysOf(*c, 2), (std::vector<double>{40, 50}));
 }
 
 // The array makers check the values against the bounds they are given.
