@@ -381,6 +381,63 @@ QString formatGeneral(double value, const QLocale& locale)
         + twoDigits(std::abs(exponent));
 }
 
+char* writeGeneral(char* out, double value, std::string_view point)
+{
+    auto put = [&out](std::string_view text) {
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+    };
+    if (std::isnan(value)) {
+        put("NaN");
+        return out;
+    }
+    if (std::isinf(value)) {
+        put(value < 0 ? "-Infinity" : "Infinity");
+        return out;
+    }
+    const double magnitude = std::fabs(value);
+    // The same digits as formatGeneral: 15 significant digits, trailing zeros dropped.
+    const Decimal d = roundSignificant(toDecimal(magnitude), 15);
+    if (d.zero) {
+        *out++ = '0';
+        return out;
+    }
+    if (value < 0)
+        *out++ = '-';
+    const int n = d.digits.n;
+    if (magnitude >= 1e-4 && magnitude < 1e15) {
+        if (d.pointPos <= 0) {
+            *out++ = '0';
+            put(point);
+            for (int k = d.pointPos; k < 0; ++k)
+                *out++ = '0';
+            put(std::string_view(d.digits.buf, static_cast<size_t>(n)));
+        } else if (d.pointPos >= n) {
+            put(std::string_view(d.digits.buf, static_cast<size_t>(n)));
+            for (int k = n; k < d.pointPos; ++k)
+                *out++ = '0';
+        } else {
+            put(std::string_view(d.digits.buf, static_cast<size_t>(d.pointPos)));
+            put(point);
+            put(std::string_view(d.digits.buf + d.pointPos, static_cast<size_t>(n - d.pointPos)));
+        }
+        return out;
+    }
+    *out++ = d.digits.buf[0];
+    if (n > 1) {
+        put(point);
+        put(std::string_view(d.digits.buf + 1, static_cast<size_t>(n - 1)));
+    }
+    const int exponent = d.pointPos - 1;
+    *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
+    const int e = std::abs(exponent);
+    if (e < 10)
+        *out++ = '0';
+    out = std::to_chars(out, out + 4, e).ptr;
+    return out;
+}
+
 namespace {
 // The same pattern is formatted many times in a row (a column of numbers, a tick table).
 const NumberPattern& cachedPattern(const QString& section)

@@ -4,6 +4,8 @@
 // 15 significant digits, then rounded with halves away from zero. The locale is always given.
 #include <QLocale>
 #include <QString>
+#include <cstddef>
+#include <string_view>
 
 namespace common {
 
@@ -13,6 +15,12 @@ QString formatValue(double value, const QString& pattern, const QLocale& locale)
 
 // General form: at most 15 significant digits, plain for 1e-4 <= |x| < 1e15, else "1.5E+16".
 QString formatGeneral(double value, const QLocale& locale);
+
+// The general form as bytes, written at out (UTF-8, `point` the locale's decimal separator in
+// UTF-8); returns the end. Needs GeneralFormMax + point.size() bytes. For long exports: no text
+// object is made per number.
+inline constexpr std::size_t GeneralFormMax = 40;
+char* writeGeneral(char* out, double value, std::string_view point);
 
 // Formats a number by a number pattern (no date letters are interpreted).
 QString formatNumber(double value, const QString& pattern, const QLocale& locale);

@@ -227,9 +227,10 @@ void Vexachart::InsertSingleDataArray(qint16 PlotNum, const Variant& newDataArra
     const Variant& xPlotDescription)
 {
     dataMember("InserSingleDataArray", nonConformValuesLine, [&] {
+        // An array whose values do not fill its bounds is refused before the plot is touched.
+        const VariantArray& a = newDataArray.consistentArray();
         ClearSinglePlotDataArray(PlotNum);
         PlotPoints& p = points(PlotNum);
-        const VariantArray& a = newDataArray.array();
         double step = xStep.isMissing() ? 0.0 : static_cast<double>(static_cast<float>(xStep.toDouble()));
         if (step == 0.0)
             step = 1.0;
@@ -281,7 +282,7 @@ void Vexachart::InsertSingleDataArray(qint16 PlotNum, const Variant& newDataArra
 void Vexachart::AddNewDataArray(const Variant& newDataArray, const Variant& xStep)
 {
     dataMember("AddNewDataArray", nonConformValuesLine, [&] {
-        const VariantArray& a = newDataArray.array();
+        const VariantArray& a = newDataArray.consistentArray();
         double step = xStep.isMissing() ? 0.0 : static_cast<double>(static_cast<float>(xStep.toDouble()));
         if (a.dims.size() == 1) {
             ClearSinglePlotDataArray(1);
@@ -298,6 +299,8 @@ void Vexachart::AddNewDataArray(const Variant& newDataArray, const Variant& xSte
             common::raise(texts::ErrTooManyColumns, texts::source("AddNewDataArray"), texts::notEnoughPlots());
         for (int p = 1; p <= yColumns; ++p)
             ClearSinglePlotDataArray(static_cast<qint16>(p));
+        if (yColumns <= 0)
+            return; // no Y column: no point to add, however many rows there are
         double x = 0.0;
         for (int i = rows.lower; i <= rows.upper; ++i) {
             Variant xv;
@@ -322,10 +325,27 @@ Variant Vexachart::GetData(const Variant& PlotNum)
             common::raise(common::errc::SubscriptOutOfRange);
         VariantArray a;
         a.dims = {{1, n}, {1, 2}};
-        a.data.reserve(static_cast<size_t>(2 * n));
-        for (int i = 1; i <= n; ++i) {
-            a.data.push_back(userValue(0, p.x(i)));
-            a.data.push_back(userValue(1, p.y(i)));
+        const bool xText = m_xMode == 0 && m_xNotation == 2;
+        const bool yText = m_yMode == 0 && m_yNotation == 2;
+        if (xText || yText) {
+            // Date-time text on an axis: one value per element.
+            a.data.reserve(static_cast<size_t>(2 * n));
+            for (int i = 1; i <= n; ++i) {
+                a.data.push_back(userValue(0, p.x(i)));
+                a.data.push_back(userValue(1, p.y(i)));
+            }
+            return Variant(std::move(a));
+        }
+        // Numbers on both axes: kept unboxed in the array's number store, row by row.
+        a.numbers.resize(static_cast<size_t>(2 * n));
+        auto user = [this](int axis, double stored) {
+            return (axis == 0 ? m_xMode : m_yMode) != 0 ? RoundSignificant(chartPow10(stored)) : stored;
+        };
+        const PointArray& xs = p.xs();
+        const PointArray& ys = p.ys();
+        for (size_t k = 0; k < static_cast<size_t>(n); ++k) {
+            a.numbers[2 * k] = user(0, xs[k]);
+            a.numbers[2 * k + 1] = user(1, ys[k]);
         }
         return Variant(std::move(a));
     });

@@ -240,6 +240,8 @@ public:
 
     // The data as tab-separated text: file form (CR LF) or clipboard form (LF).
     QString exportText(bool clipboard) const;
+    // The same text in UTF-8, made in one pass into one buffer; reports its progress to the services.
+    QByteArray exportBytes(bool clipboard) const;
     // Output of the picture: 1 printer with dialog, 2 bitmap file, 3 clipboard, 4 printer without dialog.
     void OutputChartPicture(int mode, QString* fileName);
     // The printed page: the picture stretched into (0.1, 0.15)-(0.9, 0.58), a frame and the time stamp.

@@ -28,6 +28,9 @@ public:
     // A failure of an operation the user started from the menu.
     virtual void showError(const QString& text) = 0;
     virtual QDateTime now() const { return QDateTime::currentDateTime(); }
+    // How far a data export has come: called with done 0 at its start, now and then while it
+    // runs, and with done equal to total at its end. A desktop shows it when the export is long.
+    virtual void progress(qint64 done, qint64 total) { (void)done; (void)total; }
 };
 
 } // namespace vexachart

@@ -7,9 +7,18 @@ namespace vexachart {
 
 namespace {
 
-[[noreturn]] void notSupported()
+constexpr long ErrArgumentNotOptional = 449;
+constexpr long ErrWrongArgumentCount = 450;
+
+// Errors of the dispatcher itself name the member when there is one ("Vexachart.Title").
+QString sourceOf(const MemberInfo* m)
 {
-    common::raise(texts::ErrMemberNotSupported, QStringLiteral("Vexachart"), texts::memberNotSupported());
+    return m ? texts::source(m->name) : QStringLiteral("Vexachart");
+}
+
+[[noreturn]] void notSupported(const MemberInfo* m = nullptr)
+{
+    common::raise(texts::ErrMemberNotSupported, sourceOf(m), texts::memberNotSupported());
 }
 
 Variant fromQVariant(const QVariant& v)
@@ -30,27 +39,39 @@ Variant invoke(Vexachart& c, qint32 dispid, InvokeKind kind, std::vector<Variant
     const bool put = kind == InvokeKind::Let || kind == InvokeKind::Set;
     if (m->kind == MemberKind::Method) {
         if (kind != InvokeKind::Method || !m->call)
-            notSupported();
+            notSupported(m);
     } else {
         const int need = kind == InvokeKind::Get ? access::Get
             : kind == InvokeKind::Let           ? access::Let
             : kind == InvokeKind::Set           ? access::Set
                                                 : 0;
         if (!(m->accessors & need) || !m->get || (put && !m->put))
-            notSupported();
+            notSupported(m);
     }
     const size_t fixed = static_cast<size_t>(m->paramCount) + (put ? 1 : 0);
+    // More arguments than the member takes are refused, as a late-bound call is.
+    if (args.size() > fixed)
+        common::raise(ErrWrongArgumentCount, sourceOf(m),
+            QStringLiteral("Wrong number of arguments or invalid property assignment"));
     for (size_t k = 0; k < static_cast<size_t>(m->paramCount); ++k)
         if (k >= args.size() && !m->params[k].optional)
-            common::raise(449, QStringLiteral("Vexachart"), QStringLiteral("Argument not optional"));
+            common::raise(ErrArgumentNotOptional, sourceOf(m), QStringLiteral("Argument not optional"));
     while (args.size() < fixed)
         args.push_back(Variant::missing());
-    if (m->call)
-        return m->call(c, args);
-    // A let or set gives back what the property reads afterwards.
-    if (put)
-        m->put(c, args);
-    return m->get(c, args);
+    // Converting an argument to the member's parameter type fails without a source of its own;
+    // the member is named as for every other error.
+    try {
+        if (m->call)
+            return m->call(c, args);
+        // A let or set gives back what the property reads afterwards.
+        if (put)
+            m->put(c, args);
+        return m->get(c, args);
+    } catch (const common::Error& e) {
+        if (e.source().isEmpty())
+            throw e.withSource(sourceOf(m));
+        throw;
+    }
 }
 
 void connectEvent(Vexachart& chart, qint32 dispid, std::function<void(std::vector<Variant>&)> handler)

@@ -8,11 +8,14 @@
 #include "common/format.h"
 #include "common/savefile.h"
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 namespace vexachart {
 
@@ -28,46 +31,93 @@ constexpr long ErrClipboard = 521;
 
 // ---------------------------------------------------------------- data export
 
-QString Vexachart::exportText(bool clipboard) const
+QString Vexachart::exportText(bool clipboard) const { return QString::fromUtf8(exportBytes(clipboard)); }
+
+QByteArray Vexachart::exportBytes(bool clipboard) const
 {
-    const QString end = clipboard ? QStringLiteral("\n") : QStringLiteral("\r\n");
-    const QString headBreak = clipboard ? QStringLiteral("\n") : QStringLiteral("\r");
+    const std::string_view end = clipboard ? std::string_view("\n") : std::string_view("\r\n");
     const QDate today = m_services ? m_services->now().date() : QDate::currentDate();
-    auto valueText = [&](int axis, double stored) {
-        const int mode = axis == 0 ? m_xMode : m_yMode;
-        const int notation = axis == 0 ? m_xNotation : m_yNotation;
-        if (mode != 0) // the axis value as entered, not the logarithm's rounding error
-            return common::formatGeneral(roundDigits(chartPow10(stored), 12), m_locale);
-        if (notation == 2)
-            return DateToTimeString(stored);
-        return common::formatGeneral(stored, m_locale);
-    };
+    const QByteArray point = m_locale.decimalPoint().toUtf8();
+    const std::string_view pointView(point.constData(), static_cast<size_t>(point.size()));
+    const bool xNumbers = m_xMode != 0 || m_xNotation != 2;
+    const bool yNumbers = m_yMode != 0 || m_yNotation != 2;
+
     int records = 0;
     for (const PlotPoints& p : m_data)
         records = std::max(records, p.count());
-    QString out;
-    out.reserve(64 + records * static_cast<int>(m_data.size()) * 40);
-    out += m_title + QLatin1Char('\t') + m_locale.toString(today, QLocale::ShortFormat) + headBreak;
+
+    QByteArray head;
+    head += (m_title + QLatin1Char('\t') + m_locale.toString(today, QLocale::ShortFormat)).toUtf8();
+    head += clipboard ? "\n" : "\r";
     const QString xl = m_xLabel.trimmed();
     const QString yl = m_yLabel.trimmed();
     for (size_t p = 0; p < m_styles.size(); ++p) {
         const QString l = m_styles[p].Label.trimmed();
         if (p > 0)
-            out += QLatin1Char('\t');
-        out += l + QLatin1Char('.') + xl + QLatin1Char('\t') + l + QLatin1Char('.') + yl;
+            head += '\t';
+        head += (l + QLatin1Char('.') + xl + QLatin1Char('\t') + l + QLatin1Char('.') + yl).toUtf8();
     }
-    out += end;
-    for (int i = 1; i <= records; ++i) {
-        for (size_t p = 0; p < m_data.size(); ++p) {
-            if (p > 0)
-                out += QLatin1Char('\t');
-            if (i <= m_data[p].count())
-                out += valueText(0, m_data[p].x(i)) + QLatin1Char('\t') + valueText(1, m_data[p].y(i));
-            else
-                out += QLatin1Char('\t');
+    head.append(end.data(), static_cast<qsizetype>(end.size()));
+
+    // The records are written straight into one growing buffer: a number costs one formatting
+    // into the buffer, no text object of its own.
+    QByteArray out;
+    const qsizetype numberRoom = static_cast<qsizetype>(common::GeneralFormMax + pointView.size());
+    const qsizetype plots = static_cast<qsizetype>(m_data.size());
+    out.reserve(head.size() + static_cast<qsizetype>(records) * (plots * 2 * 12 + 2) + 64);
+    out += head;
+    qsizetype used = out.size();
+    // Room for one more record of numbers; a date text is appended separately.
+    auto ensure = [&](qsizetype room) {
+        if (used + room > out.size()) {
+            const qsizetype grown = std::max(used + room, out.size() + out.size() / 2 + 4096);
+            out.resize(grown);
         }
-        out += end;
+    };
+    auto putText = [&](const QString& text) {
+        const QByteArray bytes = text.toUtf8();
+        ensure(bytes.size());
+        std::memcpy(out.data() + used, bytes.constData(), static_cast<size_t>(bytes.size()));
+        used += bytes.size();
+    };
+    auto putValue = [&](int axis, bool number, double stored) {
+        if (!number) {
+            putText(DateToTimeString(stored));
+            return;
+        }
+        // On a logarithmic axis the axis value as entered, not the logarithm's rounding error.
+        const double v = (axis == 0 ? m_xMode : m_yMode) != 0 ? roundDigits(chartPow10(stored), 12) : stored;
+        used = common::writeGeneral(out.data() + used, v, pointView) - out.data();
+    };
+    constexpr int ProgressStep = 1 << 16;
+    if (m_services)
+        m_services->progress(0, records);
+    for (int i = 1; i <= records; ++i) {
+        ensure(plots * (2 * numberRoom + 2) + 2);
+        for (qsizetype p = 0; p < plots; ++p) {
+            const PlotPoints& data = m_data[static_cast<size_t>(p)];
+            if (p > 0)
+                out.data()[used++] = '\t';
+            if (i <= data.count()) {
+                putValue(0, xNumbers, data.x(i));
+                if (!xNumbers || !yNumbers)
+                    ensure(numberRoom + 1);
+                out.data()[used++] = '\t';
+                putValue(1, yNumbers, data.y(i));
+                if (!xNumbers || !yNumbers)
+                    ensure(plots * (2 * numberRoom + 2) + 2);
+            } else {
+                out.data()[used++] = '\t';
+            }
+        }
+        std::memcpy(out.data() + used, end.data(), end.size());
+        used += static_cast<qsizetype>(end.size());
+        if (m_services && i % ProgressStep == 0)
+            m_services->progress(i, records);
     }
+    out.truncate(used);
+    if (m_services)
+        m_services->progress(records, records);
     return out;
 }
 
@@ -93,11 +143,11 @@ void Vexachart::SaveData(QString* XFileName)
         if (toClipboard) {
             if (!m_services)
                 noServices();
-            if (!m_services->setClipboardText(exportText(true)))
+            if (!m_services->setClipboardText(QString::fromUtf8(exportBytes(true))))
                 common::raise(ErrClipboard, {}, QStringLiteral("Can't open Clipboard"));
             return;
         }
-        if (common::replaceFile(path, exportText(false).toUtf8()).failed())
+        if (common::replaceFile(path, exportBytes(false)).failed())
             common::raise(texts::ErrFileAccess, {}, QStringLiteral("Path/File access error"));
     } catch (const Error& e) {
         throw e.withSource(texts::source("SaveData"));
@@ -118,9 +168,21 @@ void Vexachart::CopyDataToClipboard()
 
 void Vexachart::printPage(QPrinter& printer, const QImage& picture) const
 {
+    // A printer that prints into a file (a PDF printer, print to file) fails like a file does,
+    // and says which file.
+    const QString file = printer.outputFileName();
+    auto fileFailure = [&file]() {
+        common::raise(texts::ErrFileAccess, {},
+            QStringLiteral("Path/File access error: %1").arg(QDir::toNativeSeparators(file)));
+    };
+    if (!file.isEmpty() && !QFileInfo(QFileInfo(file).absolutePath()).isDir())
+        fileFailure();
     QPainter p;
-    if (!p.begin(&printer))
+    if (!p.begin(&printer)) {
+        if (!file.isEmpty())
+            fileFailure();
         common::raise(texts::ErrPrinter, {}, QStringLiteral("Printer error: no usable printer was found"));
+    }
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const double w = page.width();
     const double h = page.height();
@@ -140,8 +202,14 @@ void Vexachart::printPage(QPrinter& printer, const QImage& picture) const
     p.setFont(f);
     const QFontMetricsF fm(f, p.device());
     p.drawText(QPointF(0.9 * w - fm.horizontalAdvance(stamp), 0.93 * h + fm.ascent()), stamp);
-    if (!p.end())
+    if (!p.end()) {
+        if (!file.isEmpty())
+            fileFailure();
         common::raise(texts::ErrPrinter, {}, QStringLiteral("Printer error"));
+    }
+    // A page that was to go into a file is there, or the print failed.
+    if (!file.isEmpty() && !QFileInfo(file).isFile())
+        fileFailure();
 }
 
 void Vexachart::OutputChartPicture(int mode, QString* fileName)

@@ -5,24 +5,68 @@
 #include "common/numread.h"
 #include <QLocale>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace vexachart {
 
+namespace {
+
+// Bounds lower..lower+count-1 of one dimension; none when the count is negative or the upper
+// bound leaves the 32-bit range.
+std::optional<ArrayDim> dimension(int lower, qint64 count)
+{
+    const qint64 upper = static_cast<qint64>(lower) + count - 1;
+    if (count < 0 || upper > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return ArrayDim{lower, static_cast<int>(upper)};
+}
+
+[[noreturn]] void refuseArray(const char* maker)
+{
+    common::raise(common::errc::TypeMismatch, QStringLiteral("Variant.") + QLatin1String(maker),
+        QStringLiteral("Array bounds do not match the values"));
+}
+
+} // namespace
+
 Variant Variant::array1(const std::vector<double>& values, int lower)
 {
+    const auto dim = dimension(lower, static_cast<qint64>(values.size()));
+    if (!dim)
+        refuseArray("array1");
     VariantArray a;
-    a.dims.push_back({lower, lower + static_cast<int>(values.size()) - 1});
+    a.dims.push_back(*dim);
     a.numbers = values;
     return Variant(std::move(a));
 }
 
 Variant Variant::array2(int rows, int cols, const std::vector<double>& rowMajor, int lower0, int lower1)
 {
+    const auto d0 = dimension(lower0, rows);
+    const auto d1 = dimension(lower1, cols);
+    if (!d0 || !d1 || static_cast<qint64>(rows) * cols != static_cast<qint64>(rowMajor.size()))
+        refuseArray("array2");
     VariantArray a;
-    a.dims.push_back({lower0, lower0 + rows - 1});
-    a.dims.push_back({lower1, lower1 + cols - 1});
+    a.dims.push_back(*d0);
+    a.dims.push_back(*d1);
     a.numbers = rowMajor;
     return Variant(std::move(a));
+}
+
+bool VariantArray::consistent() const
+{
+    if (dims.empty() || dims.size() > 2 || (!data.empty() && !numbers.empty()))
+        return false;
+    // Two counts of up to 2^32 each: their product needs more than 64 bits.
+    unsigned __int128 total = 1;
+    for (const ArrayDim& d : dims) {
+        const qint64 count = static_cast<qint64>(d.upper) - d.lower + 1;
+        if (count < 0)
+            return false;
+        total *= static_cast<unsigned __int128>(count);
+    }
+    return total == static_cast<unsigned __int128>(size());
 }
 
 bool Variant::isNumeric() const
@@ -118,9 +162,17 @@ const VariantArray& Variant::array() const
     return *std::get<std::shared_ptr<VariantArray>>(m_value);
 }
 
-size_t Variant::indexOf(int i) const
+const VariantArray& Variant::consistentArray() const
 {
     const VariantArray& a = array();
+    if (!a.consistent())
+        common::raise(common::errc::TypeMismatch, {}, QStringLiteral("Array bounds do not match the values"));
+    return a;
+}
+
+size_t Variant::indexOf(int i) const
+{
+    const VariantArray& a = consistentArray();
     if (a.dims.size() != 1)
         common::raise(common::errc::SubscriptOutOfRange);
     common::checkIndex(i - a.dims[0].lower, a.dims[0].count());
@@ -129,7 +181,7 @@ size_t Variant::indexOf(int i) const
 
 size_t Variant::indexOf(int i, int j) const
 {
-    const VariantArray& a = array();
+    const VariantArray& a = consistentArray();
     if (a.dims.size() != 2)
         common::raise(common::errc::SubscriptOutOfRange);
     common::checkIndex(i - a.dims[0].lower, a.dims[0].count());

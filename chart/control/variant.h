@@ -34,6 +34,9 @@ struct VariantArray {
     size_t size() const;
     // Element k in storage order.
     Variant element(size_t k) const;
+    // True when there are one or two dimensions, no count is negative and the values fill the
+    // bounds exactly (held either all as numbers or all as elements).
+    bool consistent() const;
 };
 
 class VEXACHART_EXPORT Variant {
@@ -54,7 +57,8 @@ public:
     static Variant missing() { Variant v; v.m_type = Type::Missing; return v; }
     static Variant null() { Variant v; v.m_type = Type::Null; return v; }
 
-    // Arrays: a one-dimensional array lower..lower+n-1, a two-dimensional one rows x cols.
+    // Arrays: a one-dimensional array lower..lower+n-1, a two-dimensional one rows x cols. Values
+    // that do not fill the bounds exactly, or a negative count, are refused with error 13.
     static Variant array1(const std::vector<double>& values, int lower = 0);
     static Variant array2(int rows, int cols, const std::vector<double>& rowMajor, int lower0 = 0, int lower1 = 0);
 
@@ -78,6 +82,8 @@ public:
     QString toString(const QLocale& locale) const;
     QFont toFont() const;
     const VariantArray& array() const;
+    // The array of a member argument: error 13 unless it is an array whose values fill its bounds.
+    const VariantArray& consistentArray() const;
 
     // Element access of an array by its indices (error 9 outside the bounds).
     Variant at(int i) const;

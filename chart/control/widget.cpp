@@ -18,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QScrollBar>
 #include <QTimer>
 #include <cmath>
@@ -33,6 +34,36 @@ void QtChartServices::pumpMessages()
 }
 
 void QtChartServices::beep() { QApplication::beep(); }
+
+QtChartServices::~QtChartServices() { delete m_progress; }
+
+void QtChartServices::progress(qint64 done, qint64 total)
+{
+    constexpr qint64 ShowAfterMs = 1000;
+    if (done <= 0 || !m_progressClock.isValid())
+        m_progressClock.start();
+    if (done >= total) {
+        delete m_progress;
+        m_progress = nullptr;
+        m_progressClock.invalidate();
+        return;
+    }
+    if (!m_progress && m_progressClock.elapsed() >= ShowAfterMs) {
+        m_progress = new QProgressDialog(QStringLiteral("Writing the data ..."), QString(), 0, 1000, m_owner);
+        m_progress->setWindowTitle(QStringLiteral("Save Data"));
+        m_progress->setCancelButton(nullptr);
+        m_progress->setWindowModality(Qt::ApplicationModal);
+        m_progress->setMinimumDuration(0);
+        m_progress->setAutoClose(false);
+        m_progress->setAutoReset(false);
+        m_progress->show();
+    }
+    if (m_progress) {
+        m_progress->setValue(static_cast<int>(1000.0 * static_cast<double>(done) / static_cast<double>(total)));
+        // The windows paint; mouse and keys wait (the dialog is modal as well).
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
 
 std::optional<QString> QtChartServices::saveFileName(const QString& title, const QString& filter, const QString& suffix)
 {

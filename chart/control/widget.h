@@ -6,12 +6,14 @@
 #include "chart/control/chart.h"
 #include "chart/control/chartservices.h"
 #include "chart/control/interaction.h"
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
 #include <memory>
 
 class QMenu;
+class QProgressDialog;
 class QAction;
 class QScrollBar;
 class QTimer;
@@ -22,6 +24,9 @@ namespace vexachart {
 class VEXACHART_EXPORT QtChartServices : public ChartServices {
 public:
     explicit QtChartServices(QWidget* owner) : m_owner(owner) {}
+    ~QtChartServices() override;
+    QtChartServices(const QtChartServices&) = delete;
+    QtChartServices& operator=(const QtChartServices&) = delete;
     void pumpMessages() override;
     void beep() override;
     std::optional<QString> saveFileName(const QString& title, const QString& filter, const QString& suffix) override;
@@ -30,9 +35,16 @@ public:
     bool setClipboardImage(const QImage& image) override;
     bool setClipboardText(const QString& text) override;
     void showError(const QString& text) override;
+    // An export that has run for about a second shows a progress dialog; the windows keep
+    // painting while the user's input waits for its end.
+    void progress(qint64 done, qint64 total) override;
+    // The progress dialog while it is shown.
+    QProgressDialog* progressDialog() const { return m_progress; }
 
 private:
     QWidget* m_owner;
+    QElapsedTimer m_progressClock;
+    QProgressDialog* m_progress = nullptr;
 };
 
 class VEXACHART_EXPORT VexachartWidget : public QWidget {

@@ -2,7 +2,11 @@
 #include "common/dateserial.h"
 #include "testsupport.h"
 #include <gtest/gtest.h>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 using common::formatValue;
 
@@ -111,3 +115,43 @@ TEST(FormatDate, DetectsDatePatterns)
 }
 
 } // namespace
+
+// The byte writer of long exports gives exactly the general form's text, digit for digit, under
+// locales with a one-byte and a two-byte decimal separator.
+TEST(FormatGeneral, ByteWriterMatchesTheGeneralForm)
+{
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.1, 0.30000000000000004, 1e-4, 9.9999999999999e-5,
+        0.00012345678901234567, 123456789012345.0, 999999999999999.4, 999999999999999.6, 1e15, 1e16, 1.5e16,
+        -2.5e-7, 1e100, 1e-100, 1.7976931348623157e308, 4.9e-324, 2.2250738585072014e-308, 12345.678,
+        1.0 / 3.0, 2.0 / 3.0, 100.5, 0.05, 5e-5, 99.9999999999992, std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    // Many magnitudes with all their digits in use.
+    std::uint64_t state = 88172645463325252ull;
+    for (int k = 0; k < 20000; ++k) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        const double mantissa = static_cast<double>(state % 10000000000000000ull) / 1e16;
+        const int exponent = static_cast<int>((state >> 40) % 60) - 30;
+        values.push_back((k % 2 ? -1.0 : 1.0) * mantissa * std::pow(10.0, exponent));
+    }
+    for (const QLocale& locale : {kC, kGerman, QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        const QByteArray point = locale.decimalPoint().toUtf8();
+        const std::string_view pointView(point.constData(), static_cast<size_t>(point.size()));
+        for (double v : values) {
+            char buf[common::GeneralFormMax + 8];
+            const char* end = common::writeGeneral(buf, v, pointView);
+            ASSERT_LE(static_cast<size_t>(end - buf), common::GeneralFormMax + pointView.size());
+            ASSERT_EQ(QString::fromUtf8(buf, end - buf), common::formatGeneral(v, locale))
+                << locale.name().toStdString() << " " << v;
+        }
+    }
+    // Worked by hand: 15 significant digits, plain from 1e-4 to below 1e15, else E with two digits.
+    char buf[common::GeneralFormMax + 2];
+    auto written = [&](double v) { return std::string(buf, common::writeGeneral(buf, v, ",")); };
+    EXPECT_EQ(written(0.1 + 0.2), "0,3");
+    EXPECT_EQ(written(-1234.5), "-1234,5");
+    EXPECT_EQ(written(1e15), "1E+15");
+    EXPECT_EQ(written(0.00001234), "1,234E-05");
+    EXPECT_EQ(written(1.5e-300), "1,5E-300");
+}

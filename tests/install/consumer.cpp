@@ -100,6 +100,67 @@ std::vector<std::pair<const char*, std::function<bool()>>> headerChecks(Vexachar
     };
 }
 
+// The number and source of the error a call raises; 0 and empty when it raises none.
+std::pair<long, QString> errorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const common::Error& e) {
+        return {e.number(), e.source()};
+    }
+    return {0, QString()};
+}
+
+// What a host may get wrong: arrays whose values do not fill their bounds, and late-bound calls
+// with more arguments than the member takes. Each is refused with its error and the member's source.
+std::vector<std::pair<const char*, std::function<bool()>>> refusalChecks(Vexachart& chart)
+{
+    auto byHand = [](std::vector<ArrayDim> dims, std::vector<double> numbers) {
+        VariantArray a;
+        a.dims = std::move(dims);
+        a.numbers = std::move(numbers);
+        return Variant(std::move(a));
+    };
+    using Expected = std::pair<long, QString>;
+    return {
+        {"array2 of 5 x 2 with two values", [] {
+             return errorOf([] { Variant::array2(5, 2, {1.0, 2.0}); }) == Expected{13, QStringLiteral("Variant.array2")};
+         }},
+        {"array2 of 1,000,000 x 2 with two values", [] {
+             return errorOf([] { Variant::array2(1000000, 2, {1.0, 2.0}); }).first == 13;
+         }},
+        {"array2 with a negative count", [] { return errorOf([] { Variant::array2(-3, 2, {}); }).first == 13; }},
+        {"InsertSingleDataArray of 5 x 2 bounds with two values", [&chart, byHand] {
+             const Variant bad = byHand({{0, 4}, {0, 1}}, {1.0, 2.0});
+             return errorOf([&] { chart.InsertSingleDataArray(1, bad); })
+                 == Expected{13, QStringLiteral("Vexachart.InserSingleDataArray")}
+                 && chart.plotData(1).count() == 4;
+         }},
+        {"AddNewDataArray of 3 x 2 bounds with five values", [&chart, byHand] {
+             const Variant bad = byHand({{0, 2}, {0, 1}}, {1, 2, 3, 4, 5});
+             return errorOf([&] { chart.AddNewDataArray(bad); }) == Expected{13, QStringLiteral("Vexachart.AddNewDataArray")}
+                 && chart.plotData(1).count() == 4;
+         }},
+        {"late-bound InsertSingleDataArray with a negative count", [&chart, byHand] {
+             std::vector<Variant> args{qint16(1), byHand({{0, -5}}, {1.0})};
+             return errorOf([&] { invoke(chart, *idOfName(QStringLiteral("InsertSingleDataArray")), InvokeKind::Method, args); })
+                 == Expected{13, QStringLiteral("Vexachart.InserSingleDataArray")};
+         }},
+        {"late-bound Refresh with an argument", [&chart] {
+             std::vector<Variant> args{Variant(1.0)};
+             return errorOf([&] { invoke(chart, *idOfName(QStringLiteral("Refresh")), InvokeKind::Method, args); })
+                 == Expected{450, QStringLiteral("Vexachart.Refresh")};
+         }},
+        {"late-bound Title let with two values", [&chart] {
+             std::vector<Variant> args{Variant("a"), Variant("b")};
+             const QString before = chart.Title();
+             return errorOf([&] { invoke(chart, *idOfName(QStringLiteral("Title")), InvokeKind::Let, args); })
+                 == Expected{450, QStringLiteral("Vexachart.Title")}
+                 && chart.Title() == before;
+         }},
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -129,6 +190,13 @@ int main(int argc, char** argv)
     for (const auto& [header, check] : headerChecks(widget)) {
         if (!check()) {
             std::printf("the call of %s gave another answer\n", header);
+            ++failed;
+        }
+    }
+
+    for (const auto& [what, check] : refusalChecks(chart)) {
+        if (!check()) {
+            std::printf("not refused as a host expects: %s\n", what);
             ++failed;
         }
     }

@@ -4,10 +4,12 @@
 #include "chartfixture.h"
 #include "exporttestsupport.h"
 #include "testsupport.h"
+#include "common/format.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace vexachart;
 using vexachart::testing::errorOf;
@@ -107,4 +109,80 @@ TEST(DataExport, WriteAndClipboardFailuresAreRaisedWithTheEntrysSource)
     EXPECT_EQ(errorOf([&] { f.chart->CopyDataToClipboard(); }).source, QString("Vexachart.CopyDataToClipboard"));
     QString target = QStringLiteral("(Clipboard)");
     EXPECT_EQ(errorOf([&] { f.chart->SaveData(&target); }).source, QString("Vexachart.SaveData"));
+}
+
+// A long export with long numbers (more bytes than the buffer first takes) in a locale with a
+// decimal comma: every field is the general form of its value, short plots leave empty fields,
+// and the progress goes from 0 to the number of records.
+TEST(DataExport, LongSeriesFileHoldsEveryValueAndReportsProgress)
+{
+    CountingServices services;
+    auto chart = vexachart::testing::makeChart();
+    const QLocale german(QLocale::German, QLocale::Germany);
+    chart->setLocale(german);
+    chart->setServices(&services);
+    chart->setMaxCountOfPlots(3);
+    chart->ClearAllPlotData();
+    constexpr int N = 150000;
+    std::vector<double> xy;
+    for (int i = 0; i < N; ++i) {
+        xy.push_back((i + 1) / 3.0);
+        xy.push_back(-std::sqrt(2.0) * (i + 1) * 1e-9);
+    }
+    chart->InsertSingleDataArray(1, Variant::array2(N, 2, xy));
+    chart->InsertSingleDataArray(2, Variant::array1({1e20, 0.5}));
+    QTemporaryDir dir;
+    QString name = dir.filePath("long.txt");
+    chart->SaveData(&name);
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 1 + N + 1); // head record, N records, nothing after the last line end
+    EXPECT_TRUE(lines.back().isEmpty());
+    for (int i = 1; i <= N; i += (i < 70000 ? 1 : 7)) {
+        const QByteArray& line = lines[i];
+        ASSERT_TRUE(line.endsWith('\r')) << i;
+        const QList<QByteArray> fields = line.chopped(1).split('\t');
+        ASSERT_EQ(fields.size(), 6) << i;
+        ASSERT_EQ(QString::fromUtf8(fields[0]), common::formatGeneral(i / 3.0, german)) << i;
+        ASSERT_EQ(QString::fromUtf8(fields[1]), common::formatGeneral(-std::sqrt(2.0) * i * 1e-9, german)) << i;
+        if (i == 1) {
+            EXPECT_EQ(fields[2], "1");
+            EXPECT_EQ(fields[3], "1E+20");
+        } else if (i == 2) {
+            EXPECT_EQ(fields[3], "0,5");
+        } else {
+            EXPECT_TRUE(fields[2].isEmpty() && fields[3].isEmpty()) << i;
+        }
+        EXPECT_TRUE(fields[4].isEmpty() && fields[5].isEmpty()) << i;
+    }
+    EXPECT_EQ(lines[1].left(18), QByteArray("0,333333333333333\t")); // 1/3 to 15 digits, by hand
+    // Progress: starts at 0, never goes back, ends at the record count.
+    ASSERT_GE(services.progressCalls.size(), 3u);
+    EXPECT_EQ(services.progressCalls.front(), (std::pair<qint64, qint64>{0, N}));
+    EXPECT_EQ(services.progressCalls.back(), (std::pair<qint64, qint64>{N, N}));
+    for (size_t k = 1; k < services.progressCalls.size(); ++k)
+        EXPECT_GE(services.progressCalls[k].first, services.progressCalls[k - 1].first);
+}
+
+// Date-time text among numbers keeps every record whole (texts are longer than the room a number
+// takes in the buffer).
+TEST(DataExport, DateTextsBesideNumbersInALongExport)
+{
+    CountingServices services;
+    auto chart = vexachart::testing::makeChart();
+    chart->setServices(&services);
+    chart->setMaxCountOfPlots(2);
+    chart->ClearAllPlotData();
+    chart->setXScalingNotation(2);
+    constexpr int N = 20000;
+    for (int i = 0; i < N; ++i)
+        chart->AddNewDataPoint(1, QStringLiteral("2005/03/07/14/05/09"), i * 0.25);
+    chart->AddNewDataPoint(2, QStringLiteral("2030/12/31/23/59/59"), 1.0 / 7.0);
+    const QString text = chart->exportText(false);
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 1 + N + 1);
+    // The second point of equal X goes in front of the first (the equal-X rule).
+    EXPECT_EQ(lines[1], QStringLiteral("2005/03/07/14/05/09\t0.25\t2030/12/31/23/59/59\t0.142857142857143"));
+    EXPECT_EQ(lines[N], QStringLiteral("2005/03/07/14/05/09\t4999.75\t\t"));
 }

@@ -3,6 +3,8 @@
 #include "chart/control/chartservices.h"
 #include <QPrinter>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace vexachart::testing {
 
@@ -46,6 +48,8 @@ public:
         return true;
     }
     void showError(const QString& text) override { errors << text; }
+    std::vector<std::pair<qint64, qint64>> progressCalls; // (done, total) of each report
+    void progress(qint64 done, qint64 total) override { progressCalls.emplace_back(done, total); }
     QDateTime now() const override { return fixedNow; }
 };
 

@@ -228,6 +228,58 @@ TEST(MemberTable, WrongAccessorsAndErrorSources)
     EXPECT_EQ(c->ClrGrid(), 0x00FF00u);
 }
 
+// A late-bound call with more arguments than the member takes fails with 450; errors of the
+// dispatcher itself name the member.
+TEST(MemberTable, DispatcherRefusesSurplusArgumentsAndNamesTheMember)
+{
+    auto c = makeChart();
+    const struct {
+        const char* member;
+        InvokeKind kind;
+        std::vector<Variant> args;
+        long number;
+    } cases[] = {
+        {"Refresh", InvokeKind::Method, {Variant(1.0)}, 450},
+        {"ClearAllPlotData", InvokeKind::Method, {Variant(1.0)}, 450},
+        {"SetCursor", InvokeKind::Method, {qint16(1), qint16(2)}, 450},
+        {"InsertSingleDataArray", InvokeKind::Method,
+            {qint16(1), Variant::array1({1.0}), 1.0f, QStringLiteral("a"), Variant(5.0)}, 450},
+        {"SetPlotAspects", InvokeKind::Method, std::vector<Variant>(11, Variant(1.0)), 450},
+        {"Title", InvokeKind::Get, {Variant(1.0)}, 450},
+        {"Title", InvokeKind::Let, {QStringLiteral("a"), QStringLiteral("b")}, 450},
+        {"PlotAspect", InvokeKind::Get, {qint16(1), qint16(2)}, 450},
+        {"MaxCountOfPlots", InvokeKind::Let, {qint16(2), qint16(3)}, 450},
+        {"SetPlotColor", InvokeKind::Method, {qint16(1)}, 449},
+        {"XMinGlobal", InvokeKind::Let, {Variant(1.0)}, 438},
+        {"Refresh", InvokeKind::Get, {}, 438},
+        // A conversion of an argument to the member's parameter type.
+        {"ClearSinglePlotDataArray", InvokeKind::Method, {QStringLiteral("no number")}, 13},
+        {"SetCursor", InvokeKind::Method, {Variant(70000.0)}, 6},
+    };
+    c->InsertSingleDataArray(1, Variant::array1({10, 20, 30}));
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.member);
+        std::vector<Variant> args = t.args;
+        const auto e = errorOf([&] { invoke(*c, *idOfName(QString::fromLatin1(t.member)), t.kind, args); });
+        EXPECT_EQ(e.number, t.number);
+        EXPECT_EQ(e.source, QStringLiteral("Vexachart.") + QString::fromLatin1(t.member));
+    }
+    // Nothing ran: the title, the plot count and the data are as before.
+    EXPECT_EQ(c->Title(), QStringLiteral("Vexachart"));
+    EXPECT_EQ(c->MaxCountOfPlots(), 4);
+    EXPECT_EQ(c->plotData(1).count(), 3);
+    // The exact number of arguments, and fewer where the rest is optional, still runs.
+    std::vector<Variant> full{qint16(2), Variant::array1({1.0, 2.0}), 1.0f, QStringLiteral("b")};
+    invoke(*c, *idOfName(QStringLiteral("InsertSingleDataArray")), InvokeKind::Method, full);
+    EXPECT_EQ(c->plotData(2).count(), 2);
+    std::vector<Variant> some{qint16(3), Variant::array1({1.0})};
+    invoke(*c, *idOfName(QStringLiteral("InsertSingleDataArray")), InvokeKind::Method, some);
+    EXPECT_EQ(c->plotData(3).count(), 1);
+    // An identifier no member has keeps the class alone.
+    std::vector<Variant> none;
+    EXPECT_EQ(errorOf([&] { invoke(*c, 0x12345, InvokeKind::Method, none); }).source, QStringLiteral("Vexachart"));
+}
+
 TEST(MemberTable, EventsConnectByIdentifier)
 {
     auto c = makeChart();

@@ -72,6 +72,30 @@ TEST_F(OutputFixture, PrintChartPrintsOnePageWithThePicture)
     EXPECT_EQ(e.source, QStringLiteral("Vexachart.PrintPic"));
 }
 
+// Printing into a file in a folder that does not exist fails with the file error, the source of the
+// picture output and the file's name; nothing is written and the chart is as before.
+TEST_F(OutputFixture, PrintChartIntoAMissingFolderRaisesAndNamesTheFile)
+{
+    const QImage before = chart->picture();
+    for (const char* name : {"missing/page.pdf", "missing/deeper/page.pdf"}) {
+        SCOPED_TRACE(name);
+        services.pdfPath = path(name);
+        const auto e = errorOf([&] { chart->PrintChart(); });
+        EXPECT_EQ(e.number, 75);
+        EXPECT_EQ(e.source, QStringLiteral("Vexachart.PrintPic"));
+        EXPECT_TRUE(e.description.contains(QDir::toNativeSeparators(services.pdfPath))) << e.description.toStdString();
+        EXPECT_FALSE(QFile::exists(services.pdfPath));
+        EXPECT_FALSE(chart->outputInProgress());
+        EXPECT_EQ(chart->picture(), before);
+    }
+    // A file name that is a folder cannot be written either.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("afolder.pdf")));
+    services.pdfPath = path("afolder.pdf");
+    const auto e = errorOf([&] { chart->PrintChart(); });
+    EXPECT_EQ(e.number, 75);
+    EXPECT_TRUE(e.description.contains(services.pdfPath));
+}
+
 TEST_F(OutputFixture, ClipboardPictureAndText)
 {
     chart->CopyPicToClipboard();

@@ -1,5 +1,6 @@
 #include "chart/control/plotdata.h"
 #include "chartfixture.h"
+#include <functional>
 #include <random>
 
 using namespace vexachart;
@@ -220,4 +221,132 @@ TEST(PlotData, PlotNewDataPointScrollsToTheNewPoint)
     const auto e = errorOf([&] { c->PlotNewDataPoint(1, std::nan(""), 3.0); });
     EXPECT_EQ(e.number, 5);
     EXPECT_EQ(e.description, QStringLiteral("Non conform values e.g. negative values in a log-plot\ror not a valid date/time value."));
+}
+
+// Arrays whose values do not fill their bounds (as a host can build them by hand) are refused with
+// error 13 and the member's source before any plot is touched; nothing is read past the values.
+TEST(PlotData, ArraysThatDoNotFillTheirBoundsAreRefused)
+{
+    auto byHand = [](std::vector<ArrayDim> dims, std::vector<double> numbers, std::vector<Variant> data = {}) {
+        VariantArray a;
+        a.dims = std::move(dims);
+        a.numbers = std::move(numbers);
+        a.data = std::move(data);
+        return Variant(std::move(a));
+    };
+    const struct {
+        const char* name;
+        Variant array;
+    } cases[] = {
+        {"bounds for 5 x 2, two values", byHand({{0, 4}, {0, 1}}, {1.0, 2.0})},
+        {"bounds for 1,000,000 x 2, two values", byHand({{0, 999999}, {0, 1}}, {1.0, 2.0})},
+        {"bounds for 3 x 2, five values", byHand({{0, 2}, {0, 1}}, {1, 2, 3, 4, 5})},
+        {"bounds for 3 x 2, seven values", byHand({{0, 2}, {0, 1}}, {1, 2, 3, 4, 5, 6, 7})},
+        {"bounds for 4, three boxed values", byHand({{1, 4}}, {}, {Variant(1.0), Variant(2.0), Variant(3.0)})},
+        {"bounds for 2, no values at all", byHand({{1, 2}}, {})},
+        {"negative row count", byHand({{5, 2}, {0, 1}}, {})},
+        {"negative count times negative count", byHand({{0, -3}, {0, -3}}, {1, 2, 3, 4})},
+        {"no dimension", byHand({}, {1.0})},
+        {"three dimensions", byHand({{0, 0}, {0, 0}, {0, 0}}, {1.0})},
+        {"numbers and boxed values mixed", byHand({{0, 1}}, {1.0}, {Variant(2.0)})},
+        {"bounds beyond the 32-bit range", byHand({{-2147483647 - 1, 2147483647}}, {1.0})},
+        // 2^32 x 2^32 elements: a product that wraps to 0 in 64 bits must not pass for empty.
+        {"two full 32-bit ranges, no values", byHand({{-2147483647 - 1, 2147483647}, {-2147483647 - 1, 2147483647}}, {})},
+    };
+    auto c = makeChart();
+    c->InsertSingleDataArray(1, Variant::array1({10, 20, 30}));
+    c->InsertSingleDataArray(2, Variant::array1({40, 50}));
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        const auto single = errorOf([&] { c->InsertSingleDataArray(1, t.array); });
+        EXPECT_EQ(single.number, 13);
+        EXPECT_EQ(single.source, QStringLiteral("Vexachart.InserSingleDataArray"));
+        const auto all = errorOf([&] { c->AddNewDataArray(t.array); });
+        EXPECT_EQ(all.number, 13);
+        EXPECT_EQ(all.source, QStringLiteral("Vexachart.AddNewDataArray"));
+        const auto stepped = errorOf([&] { c->AddNewDataArray(t.array, 1.0f); });
+        EXPECT_EQ(stepped.number, 13);
+        // Element access refuses the last element the bounds claim instead of reading past the values.
+        const auto& dims = t.array.array().dims;
+        if (dims.size() == 1) {
+            EXPECT_EQ(errorOf([&] { t.array.at(dims[0].upper); }).number, 13);
+        } else if (dims.size() == 2) {
+            EXPECT_EQ(errorOf([&] { t.array.at(dims[0].upper, dims[1].upper); }).number, 13);
+        }
+        // The plots keep what they held.
+        EXPECT_EQ(ysOf(*c, 1), (std::vector<double>{10, 20, 30}));
+        EXPECT_EQ(ysOf(*c, 2), (std::vector<double>{40, 50}));
+    }
+    // An empty array is consistent: zero rows give an empty plot.
+    c->InsertSingleDataArray(1, byHand({{0, -1}}, {}));
+    EXPECT_EQ(c->plotData(1).count(), 0);
+    // Two billion rows of no column hold no value either: nothing to add, and no loop over the rows.
+    c->AddNewDataArray(byHand({{1, 2000000000}, {1, 0}}, {}), 1.0f);
+    EXPECT_EQ(ysOf(*c, 2), (std::vector<double>{40, 50}));
+}
+
+// The array makers check the values against the bounds they are given.
+TEST(PlotData, ArrayMakersRefuseValuesThatDoNotFillTheBounds)
+{
+    const struct {
+        const char* name;
+        std::function<Variant()> make;
+        const char* source;
+    } refused[] = {
+        {"5 x 2 with two values", [] { return Variant::array2(5, 2, {1.0, 2.0}); }, "Variant.array2"},
+        {"1,000,000 x 2 with two values", [] { return Variant::array2(1000000, 2, {1.0, 2.0}); }, "Variant.array2"},
+        {"3 x 2 with five values", [] { return Variant::array2(3, 2, {1, 2, 3, 4, 5}); }, "Variant.array2"},
+        {"-1 x -2 with two values", [] { return Variant::array2(-1, -2, {1.0, 2.0}); }, "Variant.array2"},
+        {"-2 x 0 with no values", [] { return Variant::array2(-2, 0, {}); }, "Variant.array2"},
+        {"upper bound beyond the 32-bit range", [] { return Variant::array2(2, 1, {1, 2}, 2147483647); }, "Variant.array2"},
+        {"one dimension past the 32-bit range", [] { return Variant::array1({1.0, 2.0}, 2147483647); }, "Variant.array1"},
+    };
+    for (const auto& t : refused) {
+        SCOPED_TRACE(t.name);
+        const auto e = errorOf(t.make);
+        EXPECT_EQ(e.number, 13);
+        EXPECT_EQ(e.source, QString::fromLatin1(t.source));
+    }
+    const Variant ok = Variant::array2(3, 2, {1, 2, 3, 4, 5, 6}, 1, 1);
+    EXPECT_EQ(ok.at(3, 2).toDouble(), 6.0);
+    EXPECT_TRUE(Variant::array2(0, 2, {}).array().consistent());
+    EXPECT_EQ(Variant::array1({7.0}, 2147483647).at(2147483647).toDouble(), 7.0);
+}
+
+// GetData hands numbers back in the array's number store (no boxed value per element), row by
+// row, and date-time texts as elements; callers reach both through at().
+TEST(PlotData, GetDataKeepsNumbersUnboxed)
+{
+    auto c = makeChart();
+    std::vector<double> xy;
+    for (int i = 0; i < 1000; ++i) {
+        xy.push_back(i * 0.1);
+        xy.push_back(1.0 / (i + 1));
+    }
+    c->InsertSingleDataArray(1, Variant::array2(1000, 2, xy));
+    const Variant got = c->GetData(qint16(1));
+    const VariantArray& a = got.array();
+    ASSERT_TRUE(a.isNumbers());
+    EXPECT_TRUE(a.data.empty());
+    EXPECT_TRUE(a.consistent());
+    EXPECT_EQ(a.numbers, xy); // linear axes: the stored doubles unrounded, X then Y of each point
+    EXPECT_EQ(got.at(1000, 2).toDouble(), 1.0 / 1000);
+    EXPECT_EQ(got.at(1000, 2).type(), Variant::Type::Double);
+    // The same array equals one made by hand.
+    EXPECT_TRUE(got == Variant::array2(1000, 2, xy, 1, 1));
+    // Log Y axis: 10^stored rounded to six digits (100 stays 100, 1/3 becomes 0.333333).
+    c->SetGlobalBorders(0.01, 100.0, 0.01, 1000.0, qint16(0), qint16(1));
+    c->InsertSingleDataArray(2, Variant::array2(2, 2, {1.0, 100.0, 2.0, 1.0 / 3.0}));
+    const Variant lg = c->GetData(qint16(2));
+    EXPECT_TRUE(lg.array().isNumbers());
+    EXPECT_EQ(lg.array().numbers, (std::vector<double>{1.0, 100.0, 2.0, 0.333333}));
+    // A date axis gives texts beside the numbers of the other axis.
+    c->setYAxisLinLogMode(0);
+    c->setXScalingNotation(2);
+    c->ClearSinglePlotDataArray(3);
+    c->AddNewDataPoint(3, QStringLiteral("2005/03/07/14/05/09"), 5.0);
+    const Variant dt = c->GetData(qint16(3));
+    EXPECT_FALSE(dt.array().isNumbers());
+    EXPECT_EQ(dt.at(1, 1).toString(), QStringLiteral("2005/03/07/14/05/09"));
+    EXPECT_EQ(dt.at(1, 2).toDouble(), 5.0);
 }

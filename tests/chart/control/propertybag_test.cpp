@@ -156,13 +156,17 @@ TEST(PropertyBagKeys, KeysMatchIgnoringCaseExactlyAsTextComparisonDoes)
 
 TEST(PropertyBagText, ChartWithTheMostPlotsStoresAndLoadsEveryPlot)
 {
-    // As an automation client did it: the grid colour written with surplus arguments, then the
-    // largest number of plots. Every plot brings eight keys; storing and loading them all must
-    // take time in proportion to their number.
+    // As an automation client did it: the grid colour written (first with surplus arguments, which
+    // a late-bound call refuses with 450 and no change), then the largest number of plots. Every
+    // plot brings eight keys; storing and loading them all must take time in proportion to their number.
     auto c = makeChart();
     std::vector<Variant> args(6, Variant());
     args.back() = Variant(0x00FF00);
-    invoke(*c, *idOfName(QStringLiteral("ClrGrid")), InvokeKind::Let, args);
+    const auto gridBefore = c->ClrGrid();
+    EXPECT_EQ(errorOf([&] { invoke(*c, *idOfName(QStringLiteral("ClrGrid")), InvokeKind::Let, args); }).number, 450);
+    EXPECT_EQ(c->ClrGrid(), gridBefore);
+    std::vector<Variant> colour{Variant(0x00FF00)};
+    invoke(*c, *idOfName(QStringLiteral("ClrGrid")), InvokeKind::Let, colour);
     std::vector<Variant> most{Variant(qint16(32767))};
     invoke(*c, *idOfName(QStringLiteral("MaxCountOfPlots")), InvokeKind::Let, most);
     ASSERT_EQ(c->MaxCountOfPlots(), 32767);
