@@ -6,6 +6,7 @@
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -175,5 +176,80 @@ TEST_F(FontsPage, RealFontDialogOkWithoutChangeKeepsTheFont)
         EXPECT_EQ(f.weight(), k.font.weight());
         EXPECT_EQ(f.italic(), k.font.italic());
         EXPECT_EQ(f.underline(), k.font.underline());
+    }
+}
+
+namespace {
+// Clicks a family in the next font dialog's family list, as a developer does, then presses OK.
+void chooseFamilyInNextFontDialog(const QString& family)
+{
+    QTimer::singleShot(0, [family] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "no font dialog open";
+        QListView* familyList = nullptr;
+        QModelIndex row;
+        for (QListView* view : dialog->findChildren<QListView*>()) {
+            const QModelIndexList hits = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, family, 1,
+                Qt::MatchExactly);
+            if (!hits.isEmpty()) {
+                familyList = view;
+                row = hits.first();
+            }
+        }
+        ASSERT_NE(familyList, nullptr) << "no family list offers " << family.toStdString();
+        familyList->scrollTo(row);
+        QTest::mouseClick(familyList->viewport(), Qt::LeftButton, {}, familyList->visualRect(row).center());
+        ASSERT_EQ(dialog->currentFont().family(), family);
+        auto* box = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+}
+} // namespace
+
+// Only another family chosen in Qt's own dialog: the family changes and nothing else, whatever
+// style name the old family's style has in the new one ("Book" and "Oblique" of DejaVu Sans,
+// "Regular" of Noto Sans CJK). Needs the fonts-dejavu and fonts-noto-cjk packages.
+TEST_F(FontsPage, RealFontDialogFamilyOnlyKeepsEveryOtherAttribute)
+{
+    QtPageDialogs real;
+    services.dialogs = &real;
+    struct Case {
+        QFont font;
+        const char* family; // chosen in the dialog
+    };
+    QFont struck = font("DejaVu Sans", 11, true, false, true);
+    struck.setStrikeOut(true);
+    QFont medium = font("DejaVu Sans Mono", 10);
+    medium.setWeight(QFont::Medium);
+    const Case cases[] = {
+        {font("DejaVu Sans", 10.8), "DejaVu Serif"},
+        {font("DejaVu Sans", 12, false, true), "DejaVu Serif"},
+        {font("DejaVu Sans", 9.5, true, true, true), "DejaVu Serif"},
+        {struck, "DejaVu Serif"},
+        {font("DejaVu Serif", 14, false, false, true), "DejaVu Sans"},
+        {medium, "DejaVu Sans"},
+        // The old style's name is missing in the new family ("Book" there, "Regular" here): the
+        // dialog then takes the new family's first style.
+        {font("DejaVu Sans", 10), "Noto Sans CJK JP"},
+        {font("Noto Sans CJK JP", 10), "DejaVu Serif"},
+        {font("Noto Sans CJK JP", 10, false, true), "DejaVu Sans"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.font.toString().toStdString() + " to " + k.family);
+        chart->setFontTitle(k.font);
+        ProPage_AXGrph_P3 realPage{services};
+        open(realPage);
+        chooseFamilyInNextFontDialog(QString::fromLatin1(k.family));
+        realPage.CmdGetFont_Click(0);
+        ASSERT_TRUE(realPage.Changed());
+        ASSERT_TRUE(realPage.PropertyPage_ApplyChanges());
+        const QFont f = chart->FontTitle();
+        EXPECT_EQ(f.family(), QString::fromLatin1(k.family));
+        EXPECT_DOUBLE_EQ(f.pointSizeF(), k.font.pointSizeF());
+        EXPECT_EQ(f.weight(), k.font.weight());
+        EXPECT_EQ(f.italic(), k.font.italic());
+        EXPECT_EQ(f.underline(), k.font.underline());
+        EXPECT_EQ(f.strikeOut(), k.font.strikeOut());
     }
 }
