@@ -2,6 +2,7 @@
 #include "chart/pages/colourspage.h"
 #include "chart/pages/fontspage.h"
 #include "pagesfixture.h"
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QLabel>
@@ -180,10 +181,11 @@ TEST_F(FontsPage, RealFontDialogOkWithoutChangeKeepsTheFont)
 }
 
 namespace {
-// Clicks a family in the next font dialog's family list, as a developer does, then presses OK.
-void chooseFamilyInNextFontDialog(const QString& family)
+// Clicks an entry (a family or a style) in the next font dialog's lists, as a developer does, then
+// the boxes whose texts are given, then OK.
+void chooseInNextFontDialog(const QString& family, const QStringList& boxes = {})
 {
-    QTimer::singleShot(0, [family] {
+    QTimer::singleShot(0, [family, boxes] {
         auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr) << "no font dialog open";
         QListView* familyList = nullptr;
@@ -196,10 +198,12 @@ void chooseFamilyInNextFontDialog(const QString& family)
                 row = hits.first();
             }
         }
-        ASSERT_NE(familyList, nullptr) << "no family list offers " << family.toStdString();
+        ASSERT_NE(familyList, nullptr) << "no list offers " << family.toStdString();
         familyList->scrollTo(row);
         QTest::mouseClick(familyList->viewport(), Qt::LeftButton, {}, familyList->visualRect(row).center());
-        ASSERT_EQ(dialog->currentFont().family(), family);
+        for (QCheckBox* b : dialog->findChildren<QCheckBox*>())
+            if (boxes.contains(b->text().remove(QLatin1Char('&')))) // on its box, left of a wide row
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
         auto* box = dialog->findChild<QDialogButtonBox*>();
         ASSERT_NE(box, nullptr);
         QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
@@ -240,7 +244,7 @@ TEST_F(FontsPage, RealFontDialogFamilyOnlyKeepsEveryOtherAttribute)
         chart->setFontTitle(k.font);
         ProPage_AXGrph_P3 realPage{services};
         open(realPage);
-        chooseFamilyInNextFontDialog(QString::fromLatin1(k.family));
+        chooseInNextFontDialog(QString::fromLatin1(k.family));
         realPage.CmdGetFont_Click(0);
         ASSERT_TRUE(realPage.Changed());
         ASSERT_TRUE(realPage.PropertyPage_ApplyChanges());
@@ -252,4 +256,25 @@ TEST_F(FontsPage, RealFontDialogFamilyOnlyKeepsEveryOtherAttribute)
         EXPECT_EQ(f.underline(), k.font.underline());
         EXPECT_EQ(f.strikeOut(), k.font.strikeOut());
     }
+}
+
+// What the developer does choose in Qt's own dialog is taken: a style of the same family, the
+// underline box; the family and the size stay.
+TEST_F(FontsPage, RealFontDialogChosenStyleAndUnderlineAreTaken)
+{
+    QtPageDialogs real;
+    services.dialogs = &real;
+    chart->setFontTitle(font("DejaVu Sans", 10.5));
+    ProPage_AXGrph_P3 realPage{services};
+    open(realPage);
+    chooseInNextFontDialog(QStringLiteral("Bold Oblique"), {QStringLiteral("Underline")});
+    realPage.CmdGetFont_Click(0);
+    ASSERT_TRUE(realPage.PropertyPage_ApplyChanges());
+    const QFont f = chart->FontTitle();
+    EXPECT_EQ(f.family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_DOUBLE_EQ(f.pointSizeF(), 10.5);
+    EXPECT_TRUE(f.bold());
+    EXPECT_TRUE(f.italic());
+    EXPECT_TRUE(f.underline());
+    EXPECT_FALSE(f.strikeOut());
 }

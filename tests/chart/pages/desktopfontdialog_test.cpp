@@ -70,3 +70,29 @@ TEST_F(DesktopFontDialog, OkKeepsUnderlineAndStrikeOut)
     EXPECT_TRUE(f.underline());
     EXPECT_TRUE(f.strikeOut());
 }
+
+// Only a new size chosen in the dialog (the case): the size changes, the underline and the
+// strike-out that the dialog cannot show stay.
+TEST_F(DesktopFontDialog, NewSizeKeepsUnderlineAndStrikeOut)
+{
+    if (!available())
+        GTEST_SKIP() << "needs an X server, the GTK theme and xdotool (ctest runs this under xvfb-run)";
+    QtPageDialogs real;
+    services.dialogs = &real;
+    chart->setFontTitle(underlinedStruck("DejaVu Serif", 12));
+    ProPage_AXGrph_P3 page{services};
+    open(page);
+    // Three tabs from the search field (font list, preview) reach GTK's size slider; each Up
+    // moves it one point towards the small end, so two give 10 points.
+    chooseWithKeys(page, QStringLiteral("\"$0\" key Tab Tab Tab && sleep 0.3 && \"$0\" key Up Up && sleep 0.3"
+                                        " && \"$0\" key Return"));
+    ASSERT_TRUE(page.Changed());
+    ASSERT_TRUE(page.PropertyPage_ApplyChanges());
+    const QFont f = chart->FontTitle();
+    EXPECT_EQ(f.family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_DOUBLE_EQ(f.pointSizeF(), 10.0);
+    EXPECT_FALSE(f.bold());
+    EXPECT_FALSE(f.italic());
+    EXPECT_TRUE(f.underline());
+    EXPECT_TRUE(f.strikeOut());
+}
