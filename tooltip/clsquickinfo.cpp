@@ -256,10 +256,22 @@ bool clsQuickInfo::eventFilter(QObject* watched, QEvent* event)
         startFor(control);
         break;
     case QEvent::Leave:
+        if (m_current == control) {
+            // The pointer moves on from a tip that is up: the next control within the time this
+            // tip had left shows its tip after the reshow delay.
+            m_reshowPending = m_popup && m_popup->isVisible();
+            if (m_reshowPending)
+                m_reshowUntil = QDeadlineTimer(m_autoPopDelay > 0 ? qMax(0, m_autoPopTimer.remainingTime())
+                                                                  : qint64(m_initialDelay));
+            m_current = nullptr;
+            hidePopup();
+        }
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
     case QEvent::Hide:
+        m_reshowPending = false;
         if (m_current == control) {
             m_current = nullptr;
             hidePopup();
@@ -273,7 +285,10 @@ bool clsQuickInfo::eventFilter(QObject* watched, QEvent* event)
 
 void clsQuickInfo::startFor(QWidget* control)
 {
-    const bool tipUp = m_popup && m_popup->isVisible();
+    // A tip is up, or was up on the control the pointer has just left (that control's Leave comes
+    // before this Enter).
+    const bool tipUp = (m_popup && m_popup->isVisible()) || (m_reshowPending && !m_reshowUntil.hasExpired());
+    m_reshowPending = false;
     m_autoPopTimer.stop();
     if (tipUp)
         m_popup->hide();

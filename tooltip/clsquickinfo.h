@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QDeadlineTimer>
 #include <functional>
 
 class QDialog;
@@ -82,6 +83,10 @@ private:
     QPointer<QWidget> m_current; // control the popup belongs to (shown or pending)
     QTimer m_initialTimer;
     QTimer m_autoPopTimer;
+    // After the pointer left a control whose tip was up, the time the tip would still have been up:
+    // entering another control within it shows that control's tip after the reshow delay.
+    QDeadlineTimer m_reshowUntil{QDeadlineTimer::Forever};
+    bool m_reshowPending = false;
     int m_maxTipWidth = -1;
     int m_initialDelay = 0;
     int m_reshowDelay = 0;

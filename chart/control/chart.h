@@ -285,6 +285,10 @@ private:
     void FlashGraphMessage(const QString& text);
     void paintPicture(bool surroundingsOnly = false);
     void rerender();
+    // What the labels, the turned label, the legend box and the frame hold is on screen at once, as
+    // with controls of their own: while pInit holds back redraws, only they are painted again.
+    void showSurroundings();
+    void redrawOrShowSurroundings();
     void setLabelChanged();
 
     bool m_pInit = true;

@@ -313,6 +313,24 @@ void Vexachart::rerender()
         paintPicture();
 }
 
+void Vexachart::showSurroundings()
+{
+    if (m_pInit) {
+        if (m_redrawCount > 0)
+            paintPicture(true);
+    } else {
+        rerender();
+    }
+}
+
+void Vexachart::redrawOrShowSurroundings()
+{
+    if (m_pInit)
+        showSurroundings();
+    else
+        DrawChart();
+}
+
 QImage Vexachart::renderImage(QSize pixels, double dpi) const
 {
     QImage img(pixels, QImage::Format_RGB32);

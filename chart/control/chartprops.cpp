@@ -116,12 +116,7 @@ void Vexachart::setClrControlBackGround(common::ColourValue c)
         m_clrControlBack = c;
         // The frame, the legend and the turned label take the new background at once, even while
         // a batch of values is written without redraws; the plot area waits for the redraw.
-        if (m_pInit) {
-            if (m_redrawCount > 0)
-                paintPicture(true);
-        } else {
-            rerender();
-        }
+        showSurroundings();
         notify(QStringLiteral("ClrControlBackGround"));
     });
 }
@@ -141,8 +136,7 @@ void Vexachart::setClrLabels(common::ColourValue c)
     colourSetter(c, [&] {
         m_clrLabels = c;
         notify(QStringLiteral("ClrLabels"));
-        if (!m_pInit)
-            DrawChart();
+        redrawOrShowSurroundings();
     });
 }
 
@@ -167,7 +161,7 @@ void Vexachart::setBorderStyle(qint16 style)
 {
     if (style == 0 || style == 1) {
         m_borderStyle = style;
-        rerender();
+        showSurroundings();
     }
     notify(QStringLiteral("BorderStyle"));
 }
@@ -214,8 +208,7 @@ void Vexachart::setFontLabels(const QFont& f)
 {
     m_fontLabels = f;
     notify(QStringLiteral("FontLabels"));
-    if (!m_pInit)
-        DrawChart();
+    redrawOrShowSurroundings();
 }
 
 void Vexachart::setFontPlot(const QFont& f)
@@ -230,8 +223,7 @@ void Vexachart::setFontTitle(const QFont& f)
 {
     m_fontTitle = f;
     notify(QStringLiteral("FontTitle"));
-    if (!m_pInit)
-        DrawChart();
+    redrawOrShowSurroundings();
 }
 
 void Vexachart::setShowLegend(bool on)
@@ -240,8 +232,7 @@ void Vexachart::setShowLegend(bool on)
     m_scene.layout.legendVisible = on;
     emit menuChanged();
     notify(QStringLiteral("ShowLegend"));
-    if (!m_pInit)
-        DrawChart();
+    redrawOrShowSurroundings();
 }
 
 void Vexachart::setMaxCountOfPlots(qint16 n)
@@ -274,22 +265,20 @@ void Vexachart::setYAxisLabel(const QString& s)
 {
     m_yLabel = s;
     notify(QStringLiteral("LabYAxis"));
-    if (!m_pInit)
-        DrawChart();
+    redrawOrShowSurroundings();
 }
 
 void Vexachart::setXAxisLabel(const QString& s)
 {
     m_xLabel = s;
     notify(QStringLiteral("LabXAxis"));
-    if (!m_pInit)
-        DrawChart();
+    redrawOrShowSurroundings();
 }
 
 void Vexachart::setTitle(const QString& s)
 {
     m_title = s;
-    rerender();
+    showSurroundings();
     notify(QStringLiteral("Title"));
 }
 

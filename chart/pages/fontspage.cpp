@@ -25,9 +25,12 @@ QFont ProPage_AXGrph_P3::keptAttributes(const QFont& font)
     f.setFamily(font.family());
     if (font.pointSizeF() > 0)
         f.setPointSizeF(font.pointSizeF());
-    f.setBold(font.bold());
+    // The weight as it is (a light or medium weight is neither bold nor regular), and the
+    // strike-out, which no dialog should drop when only another attribute is chosen.
+    f.setWeight(font.weight());
     f.setItalic(font.italic());
     f.setUnderline(font.underline());
+    f.setStrikeOut(font.strikeOut());
     return f;
 }
 

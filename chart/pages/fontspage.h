@@ -15,7 +15,8 @@ class ProPage_AXGrph_P3 : public PropertyPage {
 public:
     explicit ProPage_AXGrph_P3(PageServices services, QWidget* parent = nullptr);
 
-    // The five attributes a sample keeps, on a fresh font (every other attribute at its default).
+    // The attributes a sample keeps (family, size, weight, italic, underline, strike-out), on a
+    // fresh font (every other attribute at its default).
     static QFont keptAttributes(const QFont& font);
 
     // 0 title, 1 x-axis label, 2 y-axis label, 3 scale values, 4 legend.

@@ -1,5 +1,7 @@
 #include "chart/pages/pagedialogs.h"
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -13,6 +15,37 @@ std::optional<QColor> QtPageDialogs::chooseColour(const QColor& preset, QWidget*
         return std::nullopt;
     return c;
 }
+
+namespace {
+
+// Follows what happens in a font dialog while it runs (see chooseFont).
+struct WatchedFontDialog : QObject {
+    bool ownWidgetsShown = false;
+    bool styleChosen = false;
+    bool effectsClicked = false;
+    QFont last;
+
+    WatchedFontDialog(QFontDialog& dialog, const QFont& shown) : last(shown)
+    {
+        dialog.installEventFilter(this);
+        connect(&dialog, &QFontDialog::currentFontChanged, this, [this](const QFont& f) {
+            if (f.family() == last.family() && (f.weight() != last.weight() || f.italic() != last.italic()))
+                styleChosen = true;
+            last = f;
+        });
+        // clicked comes from the user only, never from the dialog setting the box itself.
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+            connect(box, &QCheckBox::clicked, this, [this] { effectsClicked = true; });
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ownWidgetsShown = true;
+        return false;
+    }
+};
+
+} // namespace
 
 std::optional<QFont> QtPageDialogs::chooseFont(const QFont& preset, QWidget* parent)
 {
@@ -28,22 +61,35 @@ std::optional<QFont> QtPageDialogs::chooseFont(const QFont& preset, QWidget* par
     // What the dialog shows for the preset: sizes in whole points, the family it found. Whatever
     // is still as shown when the developer presses OK keeps the preset's own value.
     const QFont shown = dialog.currentFont();
+
+    // Which attributes the developer changed, as far as the values alone cannot tell:
+    // - Qt's own dialog maps the old style's name onto a newly chosen family, or takes the new
+    //   family's first style where that name is missing: a style counts as chosen only when it
+    //   changed while the family stayed;
+    // - underline and strike-out count as chosen only when their boxes were clicked;
+    // - the desktop's own dialog shows no widget of this one (and for GTK has no underline or
+    //   strike-out at all, giving them back switched off).
+    WatchedFontDialog watched(dialog, shown);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    QFont chosen = dialog.selectedFont();
+    const QFont picked = dialog.selectedFont();
+    QFont chosen = preset;
     chosen.setStyleName(QString());
-    if (chosen.family() == shown.family())
-        chosen.setFamily(preset.family());
-    if (chosen.pointSizeF() == shown.pointSizeF() && preset.pointSizeF() > 0)
-        chosen.setPointSizeF(preset.pointSizeF());
-    if (chosen.weight() == shown.weight())
-        chosen.setWeight(preset.weight());
-    if (chosen.italic() == shown.italic())
-        chosen.setItalic(preset.italic());
-    if (chosen.underline() == shown.underline())
-        chosen.setUnderline(preset.underline());
-    if (chosen.strikeOut() == shown.strikeOut())
-        chosen.setStrikeOut(preset.strikeOut());
+    if (picked.family() != shown.family())
+        chosen.setFamily(picked.family());
+    if (picked.pointSizeF() != shown.pointSizeF() && picked.pointSizeF() > 0)
+        chosen.setPointSizeF(picked.pointSizeF());
+    const bool ownDialog = watched.ownWidgetsShown;
+    const bool styleChosen = ownDialog ? watched.styleChosen
+                                       : picked.weight() != shown.weight() || picked.italic() != shown.italic();
+    if (styleChosen) {
+        chosen.setWeight(picked.weight());
+        chosen.setItalic(picked.italic());
+    }
+    if (ownDialog ? watched.effectsClicked : picked.underline() != shown.underline() && picked.underline())
+        chosen.setUnderline(picked.underline());
+    if (ownDialog ? watched.effectsClicked : picked.strikeOut() != shown.strikeOut() && picked.strikeOut())
+        chosen.setStrikeOut(picked.strikeOut());
     return chosen;
 }
 

@@ -1,12 +1,14 @@
 // A program outside the project that opens the chart's property pages through the installed
 // library and headers only, types a new title on the General page as a user would and presses
 // OK. Exit code 0 when the page showed the chart's title, the dialog was accepted and the chart
-// then carries the typed title.
+// then carries the typed title, and when a title written while pInit holds back redraws is on
+// screen at once.
 #include <chart/control/vexachart.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -76,5 +78,14 @@ int main(int argc, char** argv)
 
     std::printf("page showed \"%s\", dialog %s, chart title \"%s\"\n", qPrintable(shown),
         result == QDialog::Accepted ? "accepted" : "not accepted", qPrintable(chart.Title()));
-    return shown == QStringLiteral("Old title") && result == QDialog::Accepted && chart.Title() == typed ? 0 : 1;
+    const bool pagesOk = shown == QStringLiteral("Old title") && result == QDialog::Accepted && chart.Title() == typed;
+
+    // A batch of values written without redraws: the title is a label and shows at once.
+    const QImage before = widget.grab().toImage();
+    chart.setPInit(true);
+    chart.setTitle(QStringLiteral("Batch title"));
+    const bool titleShown = widget.grab().toImage() != before;
+    chart.setPInit(false);
+    std::printf("title written during pInit %s\n", titleShown ? "shown at once" : "not shown");
+    return pagesOk && titleShown ? 0 : 1;
 }

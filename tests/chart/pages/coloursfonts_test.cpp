@@ -2,10 +2,12 @@
 #include "chart/pages/colourspage.h"
 #include "chart/pages/fontspage.h"
 #include "pagesfixture.h"
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -176,4 +178,103 @@ TEST_F(FontsPage, RealFontDialogOkWithoutChangeKeepsTheFont)
         EXPECT_EQ(f.italic(), k.font.italic());
         EXPECT_EQ(f.underline(), k.font.underline());
     }
+}
+
+namespace {
+// Clicks an entry (a family or a style) in the next font dialog's lists, as a developer does, then
+// the boxes whose texts are given, then OK.
+void chooseInNextFontDialog(const QString& family, const QStringList& boxes = {})
+{
+    QTimer::singleShot(0, [family, boxes] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "no font dialog open";
+        QListView* familyList = nullptr;
+        QModelIndex row;
+        for (QListView* view : dialog->findChildren<QListView*>()) {
+            const QModelIndexList hits = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, family, 1,
+                Qt::MatchExactly);
+            if (!hits.isEmpty()) {
+                familyList = view;
+                row = hits.first();
+            }
+        }
+        ASSERT_NE(familyList, nullptr) << "no list offers " << family.toStdString();
+        familyList->scrollTo(row);
+        QTest::mouseClick(familyList->viewport(), Qt::LeftButton, {}, familyList->visualRect(row).center());
+        for (QCheckBox* b : dialog->findChildren<QCheckBox*>())
+            if (boxes.contains(b->text().remove(QLatin1Char('&')))) // on its box, left of a wide row
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        auto* box = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+}
+} // namespace
+
+// Only another family chosen in Qt's own dialog: the family changes and nothing else, whatever
+// style name the old family's style has in the new one ("Book" and "Oblique" of DejaVu Sans,
+// "Regular" of Noto Sans CJK). Needs the fonts-dejavu and fonts-noto-cjk packages.
+TEST_F(FontsPage, RealFontDialogFamilyOnlyKeepsEveryOtherAttribute)
+{
+    QtPageDialogs real;
+    services.dialogs = &real;
+    struct Case {
+        QFont font;
+        const char* family; // chosen in the dialog
+    };
+    QFont struck = font("DejaVu Sans", 11, true, false, true);
+    struck.setStrikeOut(true);
+    QFont medium = font("DejaVu Sans Mono", 10);
+    medium.setWeight(QFont::Medium);
+    const Case cases[] = {
+        {font("DejaVu Sans", 10.8), "DejaVu Serif"},
+        {font("DejaVu Sans", 12, false, true), "DejaVu Serif"},
+        {font("DejaVu Sans", 9.5, true, true, true), "DejaVu Serif"},
+        {struck, "DejaVu Serif"},
+        {font("DejaVu Serif", 14, false, false, true), "DejaVu Sans"},
+        {medium, "DejaVu Sans"},
+        // The old style's name is missing in the new family ("Book" there, "Regular" here): the
+        // dialog then takes the new family's first style.
+        {font("DejaVu Sans", 10), "Noto Sans CJK JP"},
+        {font("Noto Sans CJK JP", 10), "DejaVu Serif"},
+        {font("Noto Sans CJK JP", 10, false, true), "DejaVu Sans"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.font.toString().toStdString() + " to " + k.family);
+        chart->setFontTitle(k.font);
+        ProPage_AXGrph_P3 realPage{services};
+        open(realPage);
+        chooseInNextFontDialog(QString::fromLatin1(k.family));
+        realPage.CmdGetFont_Click(0);
+        ASSERT_TRUE(realPage.Changed());
+        ASSERT_TRUE(realPage.PropertyPage_ApplyChanges());
+        const QFont f = chart->FontTitle();
+        EXPECT_EQ(f.family(), QString::fromLatin1(k.family));
+        EXPECT_DOUBLE_EQ(f.pointSizeF(), k.font.pointSizeF());
+        EXPECT_EQ(f.weight(), k.font.weight());
+        EXPECT_EQ(f.italic(), k.font.italic());
+        EXPECT_EQ(f.underline(), k.font.underline());
+        EXPECT_EQ(f.strikeOut(), k.font.strikeOut());
+    }
+}
+
+// What the developer does choose in Qt's own dialog is taken: a style of the same family, the
+// underline box; the family and the size stay.
+TEST_F(FontsPage, RealFontDialogChosenStyleAndUnderlineAreTaken)
+{
+    QtPageDialogs real;
+    services.dialogs = &real;
+    chart->setFontTitle(font("DejaVu Sans", 10.5));
+    ProPage_AXGrph_P3 realPage{services};
+    open(realPage);
+    chooseInNextFontDialog(QStringLiteral("Bold Oblique"), {QStringLiteral("Underline")});
+    realPage.CmdGetFont_Click(0);
+    ASSERT_TRUE(realPage.PropertyPage_ApplyChanges());
+    const QFont f = chart->FontTitle();
+    EXPECT_EQ(f.family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_DOUBLE_EQ(f.pointSizeF(), 10.5);
+    EXPECT_TRUE(f.bold());
+    EXPECT_TRUE(f.italic());
+    EXPECT_TRUE(f.underline());
+    EXPECT_FALSE(f.strikeOut());
 }
