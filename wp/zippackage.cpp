@@ -75,8 +75,11 @@ void writeZipPackage(const QString& path, const PackageParts& parts)
 {
     // Written like every other file of the program: whole and synced, or not at all.
     const common::FileFailure why = common::replaceFile(path, zipArchive(path, parts));
+    using Kind = common::FileFailure::Kind;
+    if (why.kind == Kind::LinkRefused)
+        common::raise(PackageLinkRefused, QStringLiteral("wp.Document.SaveAs"), why.path);
     if (why.failed())
-        common::raise(why.kind == common::FileFailure::Kind::NotAFile ? PackageTargetNotAFile : PackageNotStored,
+        common::raise(why.kind == Kind::NotAFile ? PackageTargetNotAFile : PackageNotStored,
                       QStringLiteral("wp.Document.SaveAs"), why.reason);
 }
 

@@ -49,6 +49,9 @@ StartResult Main(AppState& state, platform::SingleInstance& instance, common::Me
     state.System.IniFehlerText = [texte = &state.Texte](const QString& datei, const common::FileFailure& grund) {
         return texts::IniFehlerMeldung(*texte, datei, grund);
     };
+    state.System.IniLeseFehlerText = [texte = &state.Texte](const QString& datei, const common::FileFailure& grund) {
+        return texts::IniLeseFehlerMeldung(*texte, datei, grund);
+    };
     state.System.IniFehlerMelden = [shown = &boxes](const QString& meldung) {
         shown->show(meldung, common::mb::Exclamation);
     };
@@ -59,6 +62,7 @@ StartResult Main(AppState& state, platform::SingleInstance& instance, common::Me
         qWarning("%s", qUtf8Printable(OhneSperreMeldung(instance, state.Texte.SprachNr)));
     if (loadAndShowMainWindow)
         loadAndShowMainWindow();
+    texts::INI_Lesefehler_nachholen(state.System);
     state.System.Init_aktiv = false;
     return StartResult::Started;
 }
