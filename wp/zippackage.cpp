@@ -1,4 +1,5 @@
 #include "wp/zippackage.h"
+#include "common/readfile.h"
 #include "common/error.h"
 #include "common/savefile.h"
 #include <QDir>
@@ -131,11 +132,15 @@ PackageParts readArchive(zip_t* archive, const QString& what)
 
 PackageParts readZipPackage(const QString& path)
 {
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
-    if (!archive)
-        fail(QStringLiteral("wp.Documents.Add"), QStringLiteral("%1 is no document package").arg(path));
-    return readArchive(archive, path);
+    // Read like every other file of the program: a pipe or a device under the name is refused at
+    // once instead of being waited on.
+    QByteArray bytes;
+    if (const common::FileFailure why = common::readWholeFile(path, bytes); why.failed())
+        fail(QStringLiteral("wp.Documents.Add"), QStringLiteral("%1 cannot be read: %2")
+                                                     .arg(path, why.kind == common::FileFailure::Kind::NotAFile
+                                                                    ? QStringLiteral("not a regular file")
+                                                                    : why.reason));
+    return readZipPackageData(bytes, path);
 }
 
 PackageParts readZipPackageData(const QByteArray& bytes, const QString& name)
