@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QtEndian>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -11,7 +12,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace common {
 
@@ -22,14 +25,42 @@ QByteArray pathBytes(const QString& path)
     return QFile::encodeName(path);
 }
 
+// Whether the kernel would refuse to follow a link (lstat'ed as link) that lies in folder (stat'ed
+// as parent) for this user: in a folder with the sticky bit that others may write (/tmp, a team
+// folder) a link is followed only when the user or the folder's owner owns it. Anyone may plant a
+// link there under a name the user is about to write; following it would write where the planter
+// chose. The rule is applied here whatever the system's setting, because the links are resolved
+// here and not by the kernel.
+bool plantedLink(const struct stat& link, const struct stat& parent)
+{
+    const uid_t user = ::geteuid();
+    if (link.st_uid == user)
+        return false;
+    if ((parent.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH))
+        return false;
+    return parent.st_uid != link.st_uid;
+}
+
+QByteArray joined(const QByteArray& folder, const QByteArray& name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
 // The file a path names, found the way the kernel finds it when it opens the path for writing:
 // every symbolic link on the way is followed, a relative one from the real folder it lies in, so
 // the links themselves stay links. A link to a file that does not exist yet names the file it would
 // create. Empty, with errno set, when the path names no file that could be written (a missing
-// folder, a loop of links, a name such as "..").
-QByteArray resolvedTarget(const QString& target)
+// folder, a loop of links); with refused set too when a link on the way is one the kernel would
+// not follow (plantedLink). With lastAsEntry the path's own last name is not followed when it is
+// a link: the entry itself is the one to replace.
+QByteArray resolvedTarget(const QString& target, bool lastAsEntry, QByteArray& refused)
 {
+    refused.clear();
     QByteArray path = pathBytes(target);
+    if (path.isEmpty()) {
+        errno = ENOENT;
+        return {};
+    }
     if (!path.startsWith('/')) {
         char* cwd = ::getcwd(nullptr, 0);
         if (cwd == nullptr)
@@ -37,43 +68,64 @@ QByteArray resolvedTarget(const QString& target)
         path = QByteArray(cwd) + '/' + path;
         std::free(cwd);
     }
-    for (int links = 0; links <= 40; ++links) { // the kernel's own limit of links in one lookup
-        if (char* real = ::realpath(path.constData(), nullptr)) {
-            const QByteArray found(real);
-            std::free(real);
-            return found;
+    // The names still to walk, the next one last.
+    std::vector<QByteArray> todo;
+    const auto push = [&todo](const QByteArray& p) {
+        const QList<QByteArray> names = p.split('/');
+        for (auto it = names.crbegin(); it != names.crend(); ++it)
+            if (!it->isEmpty() && *it != ".")
+                todo.push_back(*it);
+    };
+    push(path);
+    const bool endsInName = !path.endsWith('/') && !path.endsWith("/.") && !path.endsWith("/..");
+    QByteArray done = "/";
+    int links = 0;
+    while (!todo.empty()) {
+        const QByteArray name = todo.back();
+        todo.pop_back();
+        if (name == "..") {
+            const qsizetype slash = done.lastIndexOf('/');
+            done = slash > 0 ? done.left(slash) : QByteArray("/");
+            continue;
         }
-        if (errno != ENOENT)
-            return {};
-        // The path ends in a name that does not exist, or in a link to a missing file.
-        const qsizetype slash = path.lastIndexOf('/');
-        const QByteArray name = path.mid(slash + 1);
-        if (name.isEmpty() || name == "." || name == "..") {
-            errno = EISDIR;
-            return {};
-        }
-        char* realFolder = ::realpath(slash > 0 ? path.left(slash).constData() : "/", nullptr);
-        if (realFolder == nullptr)
-            return {};
-        QByteArray folder(realFolder);
-        std::free(realFolder);
-        if (!folder.endsWith('/'))
-            folder += '/';
-        const QByteArray named = folder + name;
+        const QByteArray named = joined(done, name);
+        const bool last = todo.empty();
         struct stat st {};
-        if (::lstat(named.constData(), &st) != 0)
-            return errno == ENOENT ? named : QByteArray();
-        if (!S_ISLNK(st.st_mode))
-            return named; // it appeared meanwhile
-        QByteArray text(qsizetype(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
-        const ssize_t length = ::readlink(named.constData(), text.data(), size_t(text.size()));
-        if (length < 0)
+        if (::lstat(named.constData(), &st) != 0) {
+            if (errno == ENOENT && last && endsInName)
+                return named; // the file the path would create
             return {};
-        text.truncate(length);
-        path = text.startsWith('/') ? text : folder + text;
+        }
+        if (S_ISLNK(st.st_mode) && !(last && lastAsEntry && endsInName && links == 0)) {
+            if (++links > 40) { // the kernel's own limit of links in one lookup
+                errno = ELOOP;
+                return {};
+            }
+            struct stat parent {};
+            if (::stat(done.constData(), &parent) != 0)
+                return {};
+            if (plantedLink(st, parent)) {
+                refused = named;
+                errno = EACCES;
+                return {};
+            }
+            QByteArray text(qsizetype(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
+            const ssize_t length = ::readlink(named.constData(), text.data(), size_t(text.size()));
+            if (length < 0)
+                return {};
+            text.truncate(length);
+            if (text.startsWith('/'))
+                done = "/";
+            push(text);
+            continue;
+        }
+        if (!last && !S_ISDIR(st.st_mode)) {
+            errno = ENOTDIR;
+            return {};
+        }
+        done = named;
     }
-    errno = ELOOP;
-    return {};
+    return done;
 }
 
 // Locks the new temporary file at path (open for writing as fd) through a second, read-only
@@ -135,10 +187,82 @@ int openNewTemporary(const QString& folder, const QString& prefix, QString& path
     return -1;
 }
 
-// The new file takes the mode of the file it replaces (or is a copy of), and that file's group
-// where the user may give it that group (root, or the owner being a member of it); elsewhere it
-// keeps the user's own group. Its owner is the user who saves. A file that did not exist gets what
-// the user's umask gives any new file. False, with errno, when the mode cannot be set.
+constexpr char AclName[] = "system.posix_acl_access";
+
+// An access ACL as the kernel stores it in its extended attribute: a 4-byte version (2), then
+// entries of a 2-byte tag, 2-byte permissions and a 4-byte id, all little-endian.
+struct AclEntries {
+    static constexpr quint16 UserObj = 0x01, GroupObj = 0x04, Mask = 0x10, Other = 0x20;
+    QByteArray bytes;
+
+    bool valid() const { return bytes.size() >= 4 && (bytes.size() - 4) % 8 == 0; }
+    qsizetype count() const { return (bytes.size() - 4) / 8; }
+    quint16 tag(qsizetype i) const { return qFromLittleEndian<quint16>(bytes.constData() + 4 + 8 * i); }
+    quint16 perm(qsizetype i) const { return qFromLittleEndian<quint16>(bytes.constData() + 6 + 8 * i); }
+    void setPerm(qsizetype i, quint16 p) { qToLittleEndian<quint16>(p, bytes.data() + 6 + 8 * i); }
+    // The permissions of the first entry with tag, or -1.
+    int find(quint16 t) const
+    {
+        for (qsizetype i = 0; i < count(); ++i)
+            if (tag(i) == t)
+                return perm(i);
+        return -1;
+    }
+};
+
+QByteArray attributeOf(const QByteArray& path, const char* name)
+{
+    for (;;) {
+        const ssize_t size = ::getxattr(path.constData(), name, nullptr, 0);
+        if (size < 0)
+            return {};
+        QByteArray value(qsizetype(size), '\0');
+        const ssize_t got = ::getxattr(path.constData(), name, value.data(), size_t(value.size()));
+        if (got >= 0 && got <= size) {
+            value.truncate(got);
+            return value;
+        }
+        if (got < 0 && errno != ERANGE)
+            return {};
+    }
+}
+
+// The user's own attributes (user.*) of a file: tags, checksums, a desktop's notes. Without them a
+// save would quietly drop what other programs keep on the file.
+void copyUserAttributes(int fd, const QByteArray& from)
+{
+    const ssize_t size = ::listxattr(from.constData(), nullptr, 0);
+    if (size <= 0)
+        return;
+    QByteArray names(qsizetype(size), '\0');
+    const ssize_t got = ::listxattr(from.constData(), names.data(), size_t(names.size()));
+    if (got <= 0)
+        return;
+    names.truncate(got);
+    for (const QByteArray& name : names.split('\0')) {
+        if (!name.startsWith("user."))
+            continue;
+        const ssize_t length = ::getxattr(from.constData(), name.constData(), nullptr, 0);
+        if (length < 0)
+            continue;
+        QByteArray value(qsizetype(length), '\0');
+        const ssize_t read = ::getxattr(from.constData(), name.constData(), value.data(), size_t(value.size()));
+        if (read < 0)
+            continue;
+        // A file system without user attributes takes none; the file's rights do not depend on them.
+        [[maybe_unused]] const int set = ::fsetxattr(fd, name.constData(), value.constData(), size_t(read), 0);
+    }
+}
+
+// The new file takes what makes up the rights of the file it replaces (or is a copy of): its mode,
+// its group where the user may give it that group (root, or the owner being a member of it), its
+// access ACL, and its user.* attributes. Its owner is the user who saves. Where the group cannot
+// be kept, the file is in the user's own group, and that group gets no more than others had
+// (group bits := other bits, in the ACL too, and no set-group-ID). Where the file system takes no
+// ACL, the group bits are narrowed to what the ACL let the owning group do, and the named users
+// and groups lose their entries: the file may end with fewer rights, never with more. A file that
+// did not exist gets what the user's umask and the folder's default ACL give any new file. False,
+// with errno, when the mode cannot be set.
 bool takeAttributes(int fd, const QByteArray& from)
 {
     struct stat old {};
@@ -147,11 +271,40 @@ bool takeAttributes(int fd, const QByteArray& from)
     struct stat now {};
     if (::fstat(fd, &now) == 0 && now.st_gid != old.st_gid) {
         // Refused with EPERM where the user is not a member of that group: the file then stays in
-        // the user's group, which is what a new file gets.
+        // the user's group.
         [[maybe_unused]] const int kept = ::fchown(fd, uid_t(-1), old.st_gid);
     }
+    const bool groupKept = ::fstat(fd, &now) == 0 && now.st_gid == old.st_gid;
+    mode_t mode = old.st_mode & 07777;
+    if (!groupKept)
+        mode = (mode & ~mode_t(S_ISGID | S_IRWXG)) | ((mode & S_IRWXO) << 3);
+
+    copyUserAttributes(fd, from);
+    AclEntries acl{attributeOf(from, AclName)};
+    if (!acl.valid()) {
+        // The old file has no ACL; the new one has none either, whatever the folder's default
+        // ACL gave it.
+        [[maybe_unused]] const int removed = ::fremovexattr(fd, AclName);
+        return ::fchmod(fd, mode) == 0;
+    }
+    if (!groupKept) {
+        const int other = acl.find(AclEntries::Other);
+        for (qsizetype i = 0; i < acl.count(); ++i)
+            if (acl.tag(i) == AclEntries::GroupObj)
+                acl.setPerm(i, quint16(other < 0 ? 0 : other));
+    }
     // After the group: a change of group may clear the set-group-ID bit.
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
+    if (::fchmod(fd, mode) != 0)
+        return false;
+    if (::fsetxattr(fd, AclName, acl.bytes.constData(), size_t(acl.bytes.size()), 0) == 0)
+        return true;
+    // No ACL here: the mode's group bits stood for the ACL's mask; they now stand for the owning
+    // group alone, and give it no more than the ACL did.
+    const int group = acl.find(AclEntries::GroupObj);
+    const int mask = acl.find(AclEntries::Mask);
+    const mode_t effective = mode_t(group < 0 ? 0 : group) & mode_t(mask < 0 ? 7 : mask);
+    mode = (mode & ~mode_t(S_IRWXG)) | ((effective & 7) << 3);
+    return ::fchmod(fd, mode) == 0;
 }
 
 bool writeAll(int fd, const QByteArray& bytes)
@@ -208,25 +361,33 @@ void StagedFile::release()
     m_lock = -1;
 }
 
-bool StagedFile::stage(const QString& target, const QByteArray& bytes, const QString& like)
+bool StagedFile::stage(const QString& target, const QByteArray& bytes, const QString& like, Name name)
 {
     discard();
     m_error = {};
-    const QByteArray resolved = resolvedTarget(target);
+    QByteArray refused;
+    const QByteArray resolved = resolvedTarget(target, name == Name::AsEntry, refused);
     if (resolved.isEmpty()) {
-        m_error = systemFailure(errno);
+        if (!refused.isEmpty())
+            m_error = {FileFailure::Kind::LinkRefused, {}, QFile::decodeName(refused), EACCES};
+        else
+            m_error = systemFailure(errno);
         return false;
     }
     m_target = QFile::decodeName(resolved);
     const QFileInfo info(m_target);
     const QString folder = info.absolutePath();
-    if (info.exists() && !info.isFile()) {
+    struct stat entry {};
+    const bool exists = ::lstat(resolved.constData(), &entry) == 0;
+    // A link kept as an entry is replaced by the new file; a folder never is.
+    const bool link = exists && S_ISLNK(entry.st_mode);
+    if (exists && !link && !S_ISREG(entry.st_mode)) {
         m_error = {FileFailure::Kind::NotAFile, {}, {}};
         return false;
     }
     // A file the user may not write is not replaced, although the folder would let a rename do
     // it. The effective ids decide, as they do for an open().
-    if (info.exists() && ::faccessat(AT_FDCWD, resolved.constData(), W_OK, AT_EACCESS) != 0) {
+    if (exists && !link && ::faccessat(AT_FDCWD, resolved.constData(), W_OK, AT_EACCESS) != 0) {
         m_error = systemFailure(errno);
         return false;
     }
@@ -239,7 +400,8 @@ bool StagedFile::stage(const QString& target, const QByteArray& bytes, const QSt
         return false;
     }
     m_temporary = temporary;
-    bool ok = takeAttributes(fd, like.isEmpty() ? resolved : pathBytes(like));
+    // A link replaced as an entry hands on nothing of the file it names.
+    bool ok = like.isEmpty() && link ? true : takeAttributes(fd, like.isEmpty() ? resolved : pathBytes(like));
     ok = ok && writeAll(fd, bytes);
     // A file system that cannot sync says EINVAL; what was written has then reached it all the same.
     ok = ok && (::fdatasync(fd) == 0 || errno == EINVAL);

@@ -20,16 +20,32 @@ public:
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
 
+    // How the last name of a target is taken when it is a symbolic link.
+    enum class Name {
+        FollowLinks, // the file the link names is replaced, the link stays
+        AsEntry,     // the link itself is replaced by the new file (a backup copy, a name of its own)
+    };
+
     // Writes bytes to a new temporary file for target, syncs it and keeps it. The file replaced is
     // the one the kernel opens under target: symbolic links are followed, each relative one from
     // the real folder it lies in, and stay links; a link to a missing file creates that file.
+    // A link the kernel would not follow for this user is refused (LinkRefused, naming the link):
+    // one in a folder with the sticky bit that others may write (/tmp, a team folder) that neither
+    // the user nor the folder's owner owns. With Name::AsEntry the target's own last name is
+    // replaced as it stands, never written through; links in the folders above it are followed.
     // Temporary files of target that an interrupted save left behind are removed first; the new
     // one stays locked while it lives, so that no other save removes it (saveleftovers.h). False,
     // with failure(), when any step fails; the target is untouched either way. A file the user
     // may not write is refused, as an open() for writing would refuse it.
-    // The new file keeps the mode of the file it replaces, and its group where the user may set it;
-    // with like given it takes those of that file instead (a copy takes its original's mode).
-    bool stage(const QString& target, const QByteArray& bytes, const QString& like = {});
+    // The new file keeps the rights of the file it replaces: its mode, its group where the user
+    // may set it, its ACL and its user.* attributes, never ending with wider rights (see
+    // takeAttributes in the source); with like given it takes those of that file instead (a copy
+    // takes its original's rights).
+    bool stage(const QString& target, const QByteArray& bytes, const QString& like = {},
+               Name name = Name::FollowLinks);
+
+    // The file the staged contents will replace (links resolved); empty before a stage.
+    const QString& target() const { return m_target; }
 
     // Renames the staged file over its target. False, with failure(), when that fails; the
     // target is then as it was.

@@ -1,4 +1,5 @@
 #include "platform/profilefile.h"
+#include "common/readfile.h"
 #include "common/savefile.h"
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,8 @@
 #include <QStringDecoder>
 #include <optional>
 #include <vector>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -139,21 +142,26 @@ std::optional<ProfileWrite> refusedName(const QString& section, const QString& k
 
 } // namespace
 
-std::optional<QByteArray> readProfileFile(const QString& filePath)
+std::optional<QByteArray> readProfileFile(const QString& filePath, common::FileFailure* why)
 {
-    QFile file(filePath);
-    if (!file.exists())
-        return QByteArray();
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
     // Only the whole file may be edited and written back: a read error (EIO on a failing disk or
-    // a network home) or a read that ends before the size the file had when it was opened would
-    // turn what was read into the new file, and every setting after it would be lost.
-    const qint64 size = file.size();
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError || content.size() < size)
-        return std::nullopt;
-    return content;
+    // a network home) would turn what was read into the new file, and every setting after it
+    // would be lost. A pipe or a device under the file's name is refused without waiting on it.
+    QByteArray content;
+    const common::FileFailure failure = common::readWholeFile(filePath, content);
+    if (!failure.failed())
+        return content;
+    if (failure.kind == common::FileFailure::Kind::System && (failure.code == ENOENT || failure.code == ENOTDIR)) {
+        struct stat st {};
+        // Missing: nothing stored yet (also where a file stands in place of its folder; a write
+        // then says the folder cannot be made). A link to nowhere is missing too; it is written
+        // through.
+        if (::lstat(QFile::encodeName(filePath).constData(), &st) != 0 || S_ISLNK(st.st_mode))
+            return QByteArray();
+    }
+    if (why)
+        *why = failure;
+    return std::nullopt;
 }
 
 QString profileValueOnOneLine(const QString& value)
@@ -272,10 +280,11 @@ ProfileWrite writeProfileString(const QString& filePath, const QString& section,
 {
     if (const auto refused = refusedName(section, key))
         return *refused;
-    const std::optional<QByteArray> content = readProfileFile(filePath);
+    common::FileFailure unread{common::FileFailure::Kind::CannotRead, {}, {}};
+    const std::optional<QByteArray> content = readProfileFile(filePath, &unread);
     if (!content) {
         if (why)
-            *why = {common::FileFailure::Kind::CannotRead, {}, {}};
+            *why = unread;
         return ProfileWrite::Failed;
     }
     const ProfileEdit edit = profileWithValue(*content, section, key, value);

@@ -32,8 +32,9 @@ ProfileWrite writeProfileString(const QString& filePath, const QString& section,
                                 const QString& value, common::FileFailure* why = nullptr);
 
 // A profile file's bytes: empty for a missing file, nothing when it cannot be read whole (it
-// cannot be opened, or reading it fails or ends early).
-std::optional<QByteArray> readProfileFile(const QString& filePath);
+// cannot be opened, it is no regular file, or reading it fails), with why when given. A named
+// pipe or a device under the file's name is refused at once, never waited on.
+std::optional<QByteArray> readProfileFile(const QString& filePath, common::FileFailure* why = nullptr);
 
 // Replaces a profile file with content, creating its folder. No failure on success, else why it
 // failed (the file is then as it was).

@@ -1,4 +1,5 @@
 #include "wp/zippackage.h"
+#include "common/readfile.h"
 #include "common/error.h"
 #include "common/savefile.h"
 #include <QDir>
@@ -75,8 +76,11 @@ void writeZipPackage(const QString& path, const PackageParts& parts)
 {
     // Written like every other file of the program: whole and synced, or not at all.
     const common::FileFailure why = common::replaceFile(path, zipArchive(path, parts));
+    using Kind = common::FileFailure::Kind;
+    if (why.kind == Kind::LinkRefused)
+        common::raise(PackageLinkRefused, QStringLiteral("wp.Document.SaveAs"), why.path);
     if (why.failed())
-        common::raise(why.kind == common::FileFailure::Kind::NotAFile ? PackageTargetNotAFile : PackageNotStored,
+        common::raise(why.kind == Kind::NotAFile ? PackageTargetNotAFile : PackageNotStored,
                       QStringLiteral("wp.Document.SaveAs"), why.reason);
 }
 
@@ -128,11 +132,15 @@ PackageParts readArchive(zip_t* archive, const QString& what)
 
 PackageParts readZipPackage(const QString& path)
 {
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
-    if (!archive)
-        fail(QStringLiteral("wp.Documents.Add"), QStringLiteral("%1 is no document package").arg(path));
-    return readArchive(archive, path);
+    // Read like every other file of the program: a pipe or a device under the name is refused at
+    // once instead of being waited on.
+    QByteArray bytes;
+    if (const common::FileFailure why = common::readWholeFile(path, bytes); why.failed())
+        fail(QStringLiteral("wp.Documents.Add"), QStringLiteral("%1 cannot be read: %2")
+                                                     .arg(path, why.kind == common::FileFailure::Kind::NotAFile
+                                                                    ? QStringLiteral("not a regular file")
+                                                                    : why.reason));
+    return readZipPackageData(bytes, path);
 }
 
 PackageParts readZipPackageData(const QByteArray& bytes, const QString& name)

@@ -15,6 +15,9 @@ inline constexpr long PackageError = 5096;
 // system refused the write (the error's text is then the system's reason).
 inline constexpr long PackageTargetNotAFile = 5097;
 inline constexpr long PackageNotStored = 5098;
+// A link on the way to the path that another user may have planted was not followed (the
+// error's text names the link).
+inline constexpr long PackageLinkRefused = 5099;
 
 // Writes the parts, in order, to a temporary file beside path and renames it over path, so a
 // failure leaves an existing file as it was.

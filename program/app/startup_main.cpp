@@ -50,6 +50,9 @@ StartResult Main(AppState& state, platform::SingleInstance& instance, common::Me
     state.System.IniFehlerText = [texte = &state.Texte](const QString& datei, const common::FileFailure& grund) {
         return texts::IniFehlerMeldung(*texte, datei, grund);
     };
+    state.System.IniLeseFehlerText = [texte = &state.Texte](const QString& datei, const common::FileFailure& grund) {
+        return texts::IniLeseFehlerMeldung(*texte, datei, grund);
+    };
     state.System.IniFehlerMelden = [shown = &boxes](const QString& meldung) {
         shown->show(meldung, common::mb::Exclamation);
     };
@@ -63,6 +66,7 @@ StartResult Main(AppState& state, platform::SingleInstance& instance, common::Me
     }
     if (loadAndShowMainWindow)
         loadAndShowMainWindow();
+    texts::INI_Lesefehler_nachholen(state.System);
     state.System.Init_aktiv = false;
     // A desktop launch shows no standard error: the user sees the warning over the window.
     if (ohneSperre)

@@ -87,13 +87,17 @@ bool Projekt_Schreiben(texts::System& sys, const texts::Texte& texte, common::Me
 {
     const Speicherergebnis r = speichereProjektDatei(pfad, satz);
     if (!r.ok) {
-        // The system's reason tells the user what to change (a read-only file, a full disk).
-        QString meldung = akt(texte.Text_109, texte.SprachNr);
+        // The file and the reason tell the user what to change (a read-only file, a full disk).
+        QString meldung = akt(texte.Text_109, texte.SprachNr) + CrLf + QDir::toNativeSeparators(pfad);
         if (const QString grund = texts::DateiFehlerText(texte, r.grund); !grund.isEmpty())
             meldung += CrLf + grund;
         boxes.show(meldung, common::mb::Critical);
         return false;
     }
+    if (r.bakGrund.failed())
+        boxes.show(akt(texte.Text_630, texte.SprachNr)
+                       .arg(QDir::toNativeSeparators(r.bak), texts::DateiFehlerText(texte, r.bakGrund)),
+                   common::mb::Exclamation);
     sys.Projekt_File = pfad;
     sys.Projekt_Name = Projekt_NameAusPfad(pfad);
     return true;

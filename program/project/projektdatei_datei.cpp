@@ -1,6 +1,7 @@
 #include "program/project/projektdatei_datei.h"
 
 #include "common/error.h"
+#include "common/readfile.h"
 #include "common/savefile.h"
 
 #include <QDir>
@@ -10,16 +11,6 @@
 #include <optional>
 
 namespace project {
-
-namespace {
-
-// What the system said when a file could not be opened or read.
-common::FileFailure systemReason(const QFile& file)
-{
-    return {common::FileFailure::Kind::System, file.errorString(), {}};
-}
-
-} // namespace
 
 QString bakDatei(const QString& pfad)
 {
@@ -35,23 +26,18 @@ QString bakDatei(const QString& pfad)
 Ladeergebnis ladeProjektDatei(const QString& pfad)
 {
     Ladeergebnis r;
-    const QFileInfo info(pfad);
-    if (pfad.isEmpty() || !info.exists()) {
-        r.status = LadeStatus::NichtGefunden;
-        r.grund = common::systemFailure(ENOENT);
-        return r;
-    }
-    QFile file(pfad);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        r.status = LadeStatus::NichtLesbar;
-        r.grund = info.isFile() ? systemReason(file) : common::FileFailure{common::FileFailure::Kind::NotAFile, {}, {}};
+    QFile file;
+    r.grund = common::openForReading(pfad, file);
+    if (r.grund.failed()) {
+        r.status = r.grund.kind == common::FileFailure::Kind::System && r.grund.code == ENOENT ? LadeStatus::NichtGefunden
+                                                                                              : LadeStatus::NichtLesbar;
         return r;
     }
     // Only the record is read; whatever follows it stays on disk, however large it is.
     r.dekodiert = dekodiereProjekt(file);
     if (file.error() != QFileDevice::NoError) {
         r.status = LadeStatus::NichtLesbar;
-        r.grund = systemReason(file);
+        r.grund = common::systemFailure(EIO);
         return r;
     }
     r.status = r.dekodiert.angenommen() ? LadeStatus::Geladen : LadeStatus::Abgelehnt;
@@ -68,40 +54,31 @@ Speicherergebnis speichereProjektDatei(const QString& pfad, const ProjektSatz& s
         return r;
     }
 
-    const QFileInfo info(pfad);
-    std::optional<QByteArray> altBytes;
-    if (info.exists()) {
-        if (!info.isFile()) {
-            r.grund = {common::FileFailure::Kind::NotAFile, {}, {}};
-            return r;
-        }
-        QFile alt(pfad);
-        if (!alt.open(QIODevice::ReadOnly)) {
-            r.grund = systemReason(alt);
-            return r;
-        }
-        altBytes = alt.readAll();
-        if (alt.error() != QFileDevice::NoError) {
-            r.grund = systemReason(alt);
-            return r;
-        }
-    }
-    // Both new contents are put on the disk before either file is replaced: a full disk or a
-    // write limit then leaves the project and its copy exactly as they were.
+    // The new content is put on the disk first: a full disk, a write limit or a refused link then
+    // leaves the project and its copy exactly as they were.
     common::StagedFile neu;
-    common::StagedFile kopie;
     if (!neu.stage(pfad, bytes)) {
         r.grund = neu.failure();
         return r;
     }
-    // The copy is as private as the project it keeps.
-    if (altBytes && !kopie.stage(bakDatei(pfad), *altBytes, pfad)) {
-        r.grund = kopie.failure();
-        return r;
+    // The old bytes are those of the very file the new ones will replace.
+    std::optional<QByteArray> altBytes;
+    if (QFileInfo::exists(neu.target())) {
+        QByteArray alt;
+        if (const common::FileFailure why = common::readWholeFile(neu.target(), alt); why.failed()) {
+            r.grund = why;
+            return r;
+        }
+        altBytes = alt;
     }
-    if (altBytes && !kopie.commit()) {
-        r.grund = kopie.failure();
-        return r;
+    // The copy is a name of its own: it is replaced as an entry, never written through a link
+    // someone put under its name, and it is as private as the project it keeps. A copy that
+    // cannot be made does not stop the save; the caller tells the user why.
+    if (altBytes) {
+        common::StagedFile kopie;
+        r.bak = bakDatei(pfad);
+        if (!kopie.stage(r.bak, *altBytes, neu.target(), common::StagedFile::Name::AsEntry) || !kopie.commit())
+            r.bakGrund = kopie.failure();
     }
     if (!neu.commit()) {
         r.grund = neu.failure();

@@ -8,7 +8,9 @@
 namespace texts {
 
 // Why a file could not be read or written: the program's sentence for what failed, then the
-// system's own reason after a colon when the system gave one. Empty when nothing failed.
+// reason after a colon: the program's own wording of the system's error in the current language
+// where it has one, else the system's own text. Empty when nothing failed. The caller names the
+// file.
 QString DateiFehlerText(const Texte& texte, const common::FileFailure& fehler);
 
 } // namespace texts

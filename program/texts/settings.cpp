@@ -14,9 +14,13 @@ const QString& iniDatei(System& sys)
     return sys.IniDatei;
 }
 
+void leseFehlerMelden(System& sys, const common::FileFailure& grund);
+
 // Every failure goes to stderr; the user is told once in the run.
 void fehlerMelden(System& sys, const common::FileFailure& grund)
 {
+    if (sys.IniLeseFehler.failed())
+        leseFehlerMelden(sys, sys.IniLeseFehler);
     const QString datei = iniDatei(sys);
     const QString meldung = sys.IniFehlerText
         ? sys.IniFehlerText(datei, grund)
@@ -25,6 +29,28 @@ void fehlerMelden(System& sys, const common::FileFailure& grund)
     if (sys.IniFehlerGemeldet)
         return;
     sys.IniFehlerGemeldet = true;
+    if (sys.IniFehlerMelden)
+        sys.IniFehlerMelden(meldung);
+}
+
+// A settings file that cannot be read (no permission, a pipe or a folder under its name): the
+// program goes on with its defaults, and the user is told once in the run which file and why.
+void leseFehlerMelden(System& sys, const common::FileFailure& grund)
+{
+    const QString datei = iniDatei(sys);
+    const QString meldung = sys.IniLeseFehlerText
+        ? sys.IniLeseFehlerText(datei, grund)
+        : QDir::toNativeSeparators(datei) + QStringLiteral(": ") + grund.reason;
+    // Before the texts are loaded there are no words for it yet: it is told as soon as there are.
+    if (sys.IniLeseFehlerGemeldet)
+        return;
+    if (meldung.isEmpty()) {
+        sys.IniLeseFehler = grund;
+        return;
+    }
+    sys.IniLeseFehlerGemeldet = true;
+    sys.IniLeseFehler = {};
+    qWarning("%s", qUtf8Printable(QString(meldung).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified()));
     if (sys.IniFehlerMelden)
         sys.IniFehlerMelden(meldung);
 }
@@ -50,12 +76,29 @@ QString IniFehlerMeldung(const Texte& texte, const QString& datei, const common:
         + QStringLiteral(").") + lf + lf + text(texte.Text_601);
 }
 
+void INI_Lesefehler_nachholen(System& sys)
+{
+    if (sys.IniLeseFehler.failed())
+        leseFehlerMelden(sys, sys.IniLeseFehler);
+}
+
+QString IniLeseFehlerMeldung(const Texte& texte, const QString& datei, const common::FileFailure& grund)
+{
+    const QString satz = textInSprache(texte.Text_632, texte.SprachNr);
+    if (satz.isEmpty())
+        return {};
+    return satz.arg(QDir::toNativeSeparators(datei), DateiFehlerText(texte, grund));
+}
+
 QString INI_lesen(System& sys, const QString& Key, const QString& Section)
 {
-    if (sys.IniStapelWerte.empty())
-        return platform::readProfileString(iniDatei(sys), Section, Key);
+    if (Key.isEmpty())
+        return {};
     // Inside a batch the file as it is now, with what the batch holds back on top.
-    const std::optional<QByteArray> inhalt = platform::readProfileFile(iniDatei(sys));
+    common::FileFailure grund;
+    const std::optional<QByteArray> inhalt = platform::readProfileFile(iniDatei(sys), &grund);
+    if (!inhalt)
+        leseFehlerMelden(sys, grund);
     return platform::profileValue(mitGehaltenenWerten(inhalt.value_or(QByteArray()), sys.IniStapelWerte), Section, Key);
 }
 
@@ -86,9 +129,10 @@ INI_Stapel::~INI_Stapel()
         return;
     // The file is read again at the end, so that what another program wrote into it while the
     // batch was open stays; only the batch's own keys change.
-    const std::optional<QByteArray> inhalt = platform::readProfileFile(iniDatei(m_sys));
+    common::FileFailure grund{common::FileFailure::Kind::CannotRead, {}, {}};
+    const std::optional<QByteArray> inhalt = platform::readProfileFile(iniDatei(m_sys), &grund);
     if (!inhalt) {
-        fehlerMelden(m_sys, {common::FileFailure::Kind::CannotRead, {}, {}});
+        fehlerMelden(m_sys, grund);
         return;
     }
     const QByteArray neu = mitGehaltenenWerten(*inhalt, werte);

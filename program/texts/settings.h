@@ -43,5 +43,10 @@ private:
 // The message that tells the user the settings file could not be written, and why, in the
 // current language.
 QString IniFehlerMeldung(const Texte& texte, const QString& datei, const common::FileFailure& grund);
+// The warning that the settings file cannot be read and the program goes on with its defaults,
+// naming the file and why.
+QString IniLeseFehlerMeldung(const Texte& texte, const QString& datei, const common::FileFailure& grund);
+// Tells a settings file that could not be read before the texts were loaded, now that they are.
+void INI_Lesefehler_nachholen(System& sys);
 
 } // namespace texts

@@ -26,6 +26,11 @@ struct System {
     // Tells the user that the settings file cannot be written; called once per run at most.
     std::function<void(const QString& meldung)> IniFehlerMelden;
     bool IniFehlerGemeldet = false;
+    // Words the warning that the settings file cannot be read (see IniLeseFehlerMeldung); told
+    // through IniFehlerMelden, once per run at most.
+    std::function<QString(const QString& datei, const common::FileFailure& grund)> IniLeseFehlerText;
+    bool IniLeseFehlerGemeldet = false;
+    common::FileFailure IniLeseFehler; // a read failure not told yet (no words for it at the time)
 
     // Start-up flags.
     qint16 BildID_Offset = 0; // added to the series banner ids 101 to 105

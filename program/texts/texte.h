@@ -32,6 +32,12 @@ struct Texte {
         Text_608, Text_609, Text_610, Text_611, Text_612, Text_613, Text_614, Text_615, Text_616, Text_617,
         Text_618, Text_619, Text_620, Text_621, Text_622, Text_623, Text_624, Text_670, Text_671,
         Text_672, Text_673;
+    // A backup copy that cannot be made (630), a link that is not followed (631), settings that
+    // cannot be read (632), the system's reasons why a file cannot be read or written (633-649)
+    // and a path that is no regular file (650).
+    SprachText Text_630, Text_631, Text_632, Text_633, Text_634, Text_635, Text_636, Text_637, Text_638,
+        Text_639, Text_640, Text_641, Text_642, Text_643, Text_644, Text_645, Text_646, Text_647, Text_648,
+        Text_649, Text_650;
 
     // Program title (text 500).
     SprachText Titel_Text;

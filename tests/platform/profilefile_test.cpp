@@ -231,6 +231,7 @@ TEST_F(ProfileFileTest, AReadErrorIsNoEmptyFileAndNoWriteGoesThrough)
     ASSERT_TRUE(QFile::link(failing, path));
     common::FileFailure why;
     EXPECT_EQ(writeProfileString(path, "SysDaten", "Sprache", "4", &why), ProfileWrite::Failed);
-    EXPECT_EQ(why.kind, common::FileFailure::Kind::CannotRead);
+    EXPECT_EQ(why.kind, common::FileFailure::Kind::System); // with the system's reason
+    EXPECT_NE(why.code, 0);
     EXPECT_TRUE(QFileInfo(path).isSymLink());
 }

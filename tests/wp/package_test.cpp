@@ -13,7 +13,13 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <cstring>
 #include <map>
 #include <set>
@@ -438,4 +444,38 @@ TEST(WpPackage, AFullDiskKeepsTheEarlierDocument)
     const auto back = wp::readZipPackage(folder.filePath(QStringLiteral("Report.docx")));
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0].second, parts[0].second);
+}
+
+// A named pipe where a template should be is refused at once with the package error naming it,
+// never waited on; a watchdog frees a reader that waits, so that a hang fails here.
+TEST(WpPackage, ATemplateThatIsAPipeIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vorlage.dotx"));
+    const QByteArray fifo = QFile::encodeName(path);
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    std::atomic<bool> done{false};
+    std::atomic<bool> freed{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 100 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        while (!done) {
+            const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                freed = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    QString what;
+    try {
+        wp::readTemplatePackage(path);
+    } catch (const common::Error& e) {
+        what = e.description();
+    }
+    done = true;
+    watchdog.join();
+    EXPECT_FALSE(freed) << "reading the template waited on the pipe";
+    EXPECT_TRUE(what.contains(path)) << what.toStdString();
 }

@@ -80,14 +80,16 @@ QString fehlerText(const std::exception& e)
 }
 
 // Why the document could not be saved: the program's words where the package says what failed,
-// the system's reason as it gave it.
+// and for the system's reason, passed on as its text, the program's words for it where it has them.
 QString speicherFehlerText(const texts::Texte& tx, const std::exception& e)
 {
     const auto* err = dynamic_cast<const common::Error*>(&e);
     if (err && err->number() == wp::PackageTargetNotAFile)
         return texts::DateiFehlerText(tx, {common::FileFailure::Kind::NotAFile, {}, {}});
+    if (err && err->number() == wp::PackageLinkRefused)
+        return texts::DateiFehlerText(tx, {common::FileFailure::Kind::LinkRefused, {}, err->description()});
     if (err && err->number() == wp::PackageNotStored)
-        return texts::DateiFehlerText(tx, {common::FileFailure::Kind::System, err->description(), {}});
+        return texts::DateiFehlerText(tx, common::systemFailureOfText(err->description()));
     return fehlerText(e);
 }
 

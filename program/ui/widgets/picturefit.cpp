@@ -1,4 +1,6 @@
 #include "program/ui/widgets/picturefit.h"
+#include "common/readfile.h"
+#include <cerrno>
 
 #include "common/error.h"
 #include "program/texts/picturefit.h"
@@ -61,12 +63,13 @@ Bild Bild::ausBild(const QImage& image)
 Bild Bild::ausDatei(const QString& path)
 {
     const QString source = QStringLiteral("Bild_einpassen");
-    QFile file(path);
-    if (!file.exists())
-        common::raise(common::errc::FileNotFound, source, {});
-    if (!file.open(QIODevice::ReadOnly))
+    // A pipe or a device under the picture's name is refused at once, never waited on.
+    QByteArray bytes;
+    if (const common::FileFailure why = common::readWholeFile(path, bytes); why.failed()) {
+        if (why.kind == common::FileFailure::Kind::System && why.code == ENOENT)
+            common::raise(common::errc::FileNotFound, source, {});
         common::raise(InvalidPicture, source, QStringLiteral("Invalid picture"));
-    const QByteArray bytes = file.readAll();
+    }
 
     if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
         auto renderer = std::make_shared<QSvgRenderer>(bytes);

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -52,7 +55,7 @@ texts::Texte deutscheTexte()
     t.Text_106[0] = QStringLiteral("Fehler beim Öffnen der Datei!");
     t.Text_109[0] = QStringLiteral("Projekt NICHT gespeichert!!!");
     t.Text_111[0] = QStringLiteral("Fehler beim Laden der Projektdaten!");
-    t.Text_604[0] = QStringLiteral("Keine Datei");
+    t.Text_650[0] = QStringLiteral("Keine reguläre Datei (ein Ordner, eine Pipe oder ein Gerät)");
     t.Text_613[0] = QStringLiteral("Keine Projektdatei der Version 1 oder 2");
     t.Text_614[0] = QStringLiteral("Die Datei endet, bevor die Projektdaten vollständig sind");
     return t;
@@ -100,10 +103,15 @@ TEST_F(ProjektDateiTest, AFailedWriteLeavesTheFileAndItsBackupAlone)
     EXPECT_EQ(lies(datei), alt);
     EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("anlage.bak"))));
 
-    // The backup cannot be written (a folder has its name): the project file is not replaced.
+    // The backup cannot be written (a folder has its name): the project is saved all the same,
+    // and the result names the copy and why.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("anlage.bak")));
-    EXPECT_FALSE(speichereProjektDatei(datei, projekt(20)).ok);
-    EXPECT_EQ(lies(datei), alt);
+    const Speicherergebnis ohneKopie = speichereProjektDatei(datei, projekt(20));
+    EXPECT_TRUE(ohneKopie.ok);
+    EXPECT_EQ(ohneKopie.bak, pfad(QStringLiteral("anlage.bak")));
+    EXPECT_EQ(ohneKopie.bakGrund.kind, common::FileFailure::Kind::NotAFile);
+    EXPECT_EQ(lies(datei), kodiereProjekt(projekt(20)));
+    EXPECT_TRUE(QFileInfo(pfad(QStringLiteral("anlage.bak"))).isDir());
 
     // A target that is a folder, and a target in a folder that does not exist.
     EXPECT_FALSE(speichereProjektDatei(pfad(QStringLiteral("anlage.bak")), projekt(20)).ok);
@@ -185,8 +193,9 @@ TEST_F(ProjektDateiTest, AFileTheUserMayNotReadSaysWhichAndWhyInTheUsersLanguage
     texts::Init_MeldungsTexte(russisch);
     russisch.SprachNr = 4;
     const QString erwartet = russisch.Text_111[4] + QStringLiteral("\r\n") + datei + QStringLiteral("\r\n")
-                             + QString::fromLocal8Bit(std::strerror(EACCES));
+                             + russisch.Text_633[4]; // "no permission", in Russian
     ASSERT_FALSE(russisch.Text_111[4].isEmpty());
+    ASSERT_FALSE(russisch.Text_633[4].isEmpty());
 
     const auto lesen = [&] {
         common::RecordingMessageBoxes gesehen;
@@ -252,11 +261,24 @@ TEST_F(ProjektDateiTest, RefusedFilesLeaveTheProjectAsItWas)
                                                + QStringLiteral("\r\nDie Datei endet, bevor die Projektdaten vollständig sind\r\n"
                                                                 "Projekt nicht geladen!!!")},
         {pfad(QStringLiteral("weg.tpj")), QStringLiteral("Fehler beim Öffnen der Datei!\r") + pfad(QStringLiteral("weg.tpj"))},
-        {dir.path(), QStringLiteral("Fehler beim Laden der Projektdaten!\r\n") + dir.path() + QStringLiteral("\r\nKeine Datei")},
+        {dir.path(), QStringLiteral("Fehler beim Laden der Projektdaten!\r\n") + dir.path()
+                         + QStringLiteral("\r\nKeine reguläre Datei (ein Ordner, eine Pipe oder ein Gerät)")},
+        // A pipe under a project's name is refused at once, not waited on (the guard below).
+        {pfad(QStringLiteral("pipe.tpj")), QStringLiteral("Fehler beim Laden der Projektdaten!\r\n") + pfad(QStringLiteral("pipe.tpj"))
+                                               + QStringLiteral("\r\nKeine reguläre Datei (ein Ordner, eine Pipe oder ein Gerät)")},
     };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pfad(QStringLiteral("pipe.tpj"))).constData(), 0600), 0);
     for (const Fall& f : faelle) {
         boxes.clear();
-        EXPECT_FALSE(Projekt_Lesen(sys, texte, boxes, f.datei).has_value()) << f.datei.toStdString();
+        auto lesen = std::async(std::launch::async, [&] { return Projekt_Lesen(sys, texte, boxes, f.datei).has_value(); });
+        if (lesen.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Free a reader that waits for a writer of the pipe, so that the test ends.
+            const int fd = ::open(QFile::encodeName(f.datei).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            FAIL() << "reading " << f.datei.toStdString() << " waited";
+        }
+        EXPECT_FALSE(lesen.get()) << f.datei.toStdString();
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].prompt, f.meldung);
         EXPECT_EQ(boxes.shown[0].style, common::mb::Critical);
@@ -274,8 +296,8 @@ TEST_F(ProjektDateiTest, WritingCommitsNameAndFileOnlyOnSuccess)
     EXPECT_FALSE(Projekt_Schreiben(sys, texte, boxes, pfad(QStringLiteral("fehlt/neu.tpj")), projekt(5)));
     ASSERT_EQ(boxes.shown.size(), 1u);
     // A missing folder: the message names the system's reason.
-    EXPECT_EQ(boxes.shown[0].prompt,
-              QStringLiteral("Projekt NICHT gespeichert!!!\r\n") + QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_EQ(boxes.shown[0].prompt, QStringLiteral("Projekt NICHT gespeichert!!!\r\n") + pfad(QStringLiteral("fehlt/neu.tpj"))
+                                         + QStringLiteral("\r\n") + QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_EQ(boxes.shown[0].style, common::mb::Critical);
     EXPECT_EQ(sys.Projekt_File, QStringLiteral("/daten/alt.tpj"));
     EXPECT_EQ(sys.Projekt_Name, QStringLiteral("alt"));

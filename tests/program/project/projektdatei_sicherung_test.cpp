@@ -45,6 +45,8 @@ TEST(ProjektSicherung, ASaveOnAFullDiskKeepsTheProjectAndItsCopyAndSaysSo)
     texts::Texte texte;
     texte.SprachNr = 1;
     texte.Text_109[1] = QStringLiteral("Project NOT saved!!!");
+    texte.Text_636[1] = QStringLiteral("Disk full");
+    texte.Text_649[1] = QStringLiteral("Too large");
     texts::System sys;
     sys.Projekt_File = folder.filePath(QStringLiteral("P.tpj"));
     sys.Projekt_Name = QStringLiteral("P");
@@ -52,8 +54,9 @@ TEST(ProjektSicherung, ASaveOnAFullDiskKeepsTheProjectAndItsCopyAndSaysSo)
 
     EXPECT_FALSE(Projekt_Schreiben(sys, texte, boxes, sys.Projekt_File, projekt(30)));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].prompt, QStringLiteral("Project NOT saved!!!\r\n") + QString::fromLocal8Bit(std::strerror(
-                                         folder.isSmallFileSystem() ? ENOSPC : EFBIG)));
+    // The file is named, and the reason is the program's own words in the user's language.
+    EXPECT_EQ(boxes.shown[0].prompt, QStringLiteral("Project NOT saved!!!\r\n") + sys.Projekt_File + QStringLiteral("\r\n")
+                                         + (folder.isSmallFileSystem() ? QStringLiteral("Disk full") : QStringLiteral("Too large")));
     EXPECT_EQ(boxes.shown[0].style, common::mb::Critical);
     EXPECT_EQ(lies(folder.filePath(QStringLiteral("P.tpj"))), letzte);
     EXPECT_EQ(lies(folder.filePath(QStringLiteral("P.bak"))), vorige);
@@ -144,8 +147,9 @@ TEST(ProjektSicherung, AReadOnlyProjectIsNotReplaced)
         EXPECT_FALSE(Projekt_Schreiben(sys, texte, boxes, datei, projekt(30)));
     }
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].prompt,
-              QStringLiteral("Project NOT saved!!!\r\n") + QString::fromLocal8Bit(std::strerror(EACCES)));
+    // No text of the program's own for the reason in this table: the system's text stands in.
+    EXPECT_EQ(boxes.shown[0].prompt, QStringLiteral("Project NOT saved!!!\r\n") + datei + QStringLiteral("\r\n")
+                                         + QString::fromLocal8Bit(std::strerror(EACCES)));
     EXPECT_EQ(boxes.shown[0].style, common::mb::Critical);
     EXPECT_EQ(lies(datei), letzte);
     EXPECT_EQ(lies(dir.filePath(QStringLiteral("P.bak"))), vorige);
@@ -178,4 +182,67 @@ TEST(ProjektSicherung, TheCopyTakesItsProjectsMode)
     EXPECT_EQ(mode(kopie), 0600u);
     EXPECT_EQ(lies(kopie), kodiereProjekt(projekt(20)));
     ::umask(umaskBefore);
+}
+
+// In a shared folder (mode 1777) another user plants "Q.bak" as a link to a file of the saver's.
+// The save does not write the old project through it: the copy is a name of its own, replaced as
+// an entry, and as the planted entry may not be replaced the user is told so, naming the copy and
+// why, and the project is saved all the same. A link of the user's own under the copy's name is
+// replaced by the copy; the file it named stays as it was.
+TEST(ProjektSicherung, ACopyIsNeverWrittenThroughALinkAndItsFailureDoesNotStopTheSave)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString team = dir.filePath(QStringLiteral("team"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    ASSERT_TRUE(QDir().mkpath(team));
+    const QString wichtig = QDir(home).filePath(QStringLiteral("important.txt"));
+    {
+        QFile f(wichtig);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the saver's important text");
+    }
+    const QString datei = QDir(team).filePath(QStringLiteral("Q.tpj"));
+    const QString kopie = QDir(team).filePath(QStringLiteral("Q.bak"));
+    ASSERT_TRUE(speichereProjektDatei(datei, projekt(10)).ok);
+
+    // Without a second user: the user's own link under the copy's name.
+    ASSERT_TRUE(QFile::link(wichtig, kopie));
+    ASSERT_TRUE(speichereProjektDatei(datei, projekt(20)).ok);
+    EXPECT_EQ(lies(wichtig), QByteArray("the saver's important text"));
+    EXPECT_FALSE(QFileInfo(kopie).isSymLink());
+    EXPECT_EQ(lies(kopie), kodiereProjekt(projekt(10)));
+
+    if (!OtherUser::canSwitch())
+        GTEST_SKIP() << "needs root, for a link planted by a second user";
+    // The shared folder belongs to a third user (daemon); the link is root's, the saver is nobody.
+    ASSERT_EQ(::chown(QFile::encodeName(team).constData(), 1, 1), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(team).constData(), 01777), 0);
+    ASSERT_TRUE(OtherUser::own(home, 0700));
+    ASSERT_TRUE(OtherUser::own(wichtig, 0600));
+    ASSERT_TRUE(OtherUser::own(datei, 0644));
+    ASSERT_TRUE(QFile::remove(kopie));
+    ASSERT_TRUE(QFile::link(wichtig, kopie)); // planted
+
+    texts::Texte texte;
+    texte.SprachNr = 1;
+    texte.Text_630[1] = QStringLiteral("The backup copy %1 cannot be made (%2). The project was saved.");
+    texte.Text_634[1] = QStringLiteral("Operation not permitted");
+    texts::System sys;
+    common::RecordingMessageBoxes boxes;
+    {
+        const OtherUser saver;
+        ASSERT_TRUE(saver.ok());
+        EXPECT_TRUE(Projekt_Schreiben(sys, texte, boxes, datei, projekt(30)));
+    }
+    EXPECT_EQ(lies(wichtig), QByteArray("the saver's important text"));
+    EXPECT_EQ(lies(datei), kodiereProjekt(projekt(30)));
+    EXPECT_TRUE(QFileInfo(kopie).isSymLink());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    // The kernel refuses the rename over another user's entry in a sticky folder with EPERM.
+    EXPECT_EQ(boxes.shown[0].prompt,
+              QStringLiteral("The backup copy ") + kopie + QStringLiteral(" cannot be made (Operation not permitted). The project was saved."));
+    EXPECT_EQ(boxes.shown[0].style, common::mb::Exclamation);
+    EXPECT_EQ(sys.Projekt_File, datei);
 }

@@ -69,7 +69,7 @@ TEST(SettingsWriting, AFullDiskKeepsTheFileWholeAndTellsTheUserOnce)
     ASSERT_EQ(meldungen.gesehen.size(), 1);
     ASSERT_FALSE(polnisch(600).isEmpty());
     EXPECT_EQ(meldungen.gesehen[0], polnisch(600) + u'\n' + folder.filePath(QStringLiteral("Kelto_VX.ini")) + u'\n' + u'('
-                                        + QString::fromLocal8Bit(std::strerror(fehler)) + QStringLiteral(").\n\n")
+                                        + polnisch(fehler == ENOSPC ? 636 : 649) + QStringLiteral(").\n\n")
                                         + polnisch(601));
 
     // With room again the next write stores its key; the user is not told again in this run.
@@ -97,7 +97,7 @@ TEST(SettingsWriting, WhatFailedIsSaidInTheUsersLanguage)
         {dir.filePath(QStringLiteral("datei/kelto/Kelto_VX.ini")),
          polnisch(603).arg(dir.filePath(QStringLiteral("datei/kelto")))},
         // A folder under the settings file's name cannot be read as one.
-        {dir.filePath(QStringLiteral("ordner")), polnisch(602)},
+        {dir.filePath(QStringLiteral("ordner")), polnisch(650)},
     };
     for (const auto& fall : faelle) {
         for (const bool stapel : {false, true}) {
@@ -155,7 +155,7 @@ TEST(SettingsWriting, AReadOnlyFileIsNotReplacedAndTheUserIsToldOnce)
     EXPECT_EQ(f.readAll(), vorher);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Kelto_VX.ini"}));
     ASSERT_EQ(meldungen.gesehen.size(), 1);
-    EXPECT_EQ(meldungen.gesehen[0], polnisch(600) + u'\n' + datei + u'\n' + u'(' + QString::fromLocal8Bit(std::strerror(EACCES))
+    EXPECT_EQ(meldungen.gesehen[0], polnisch(600) + u'\n' + datei + u'\n' + u'(' + polnisch(633)
                                         + QStringLiteral(").\n\n") + polnisch(601));
 }
 

@@ -395,15 +395,18 @@ TEST_F(ProjektFenster, FailedSaveSaysSoAndKeepsTheOldFile)
     EXPECT_TRUE(start.System.Projekt_Name.isEmpty());
     EXPECT_FALSE(w->menuItem("Projekt1")->isEnabled());
 
-    // The backup cannot be made: the saved file keeps its content.
+    // The backup cannot be made (a folder has its name): the user is told, naming the copy and
+    // why, and the project is saved all the same.
     ASSERT_TRUE(saveAs("pump"));
     const QByteArray first = bytesOf(data() + "pump.tpj");
     QDir().mkpath(data() + "pump.bak");
     type(w->TB_Durchfluss, "80");
     boxes.clear();
-    EXPECT_FALSE(w->Projekt_Save());
-    EXPECT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(bytesOf(data() + "pump.tpj"), first);
+    EXPECT_TRUE(w->Projekt_Save());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(data() + "pump.bak")) << boxes.shown[0].prompt.toStdString();
+    EXPECT_EQ(common::mb::iconOf(boxes.shown[0].style), common::mb::Exclamation);
+    EXPECT_NE(bytesOf(data() + "pump.tpj"), first);
 }
 
 TEST_F(ProjektFenster, ProjectWithoutDriveShowsNoDriveOptions)

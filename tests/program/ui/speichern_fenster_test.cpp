@@ -62,8 +62,10 @@ TEST_F(SpeichernFenster, CtrlSOnAFullDiskSaysNotSavedAndKeepsProjectAndCopy)
     ctrlS();
 
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].prompt, zustand->Texte.Text_109[1] + QStringLiteral("\r\n")
-                                         + QString::fromLocal8Bit(std::strerror(folder.isSmallFileSystem() ? ENOSPC : EFBIG)));
+    // The file, and the reason in the program's words (English: texts 636 and 649).
+    EXPECT_EQ(boxes.shown[0].prompt, zustand->Texte.Text_109[1] + QStringLiteral("\r\n") + folder.filePath(QStringLiteral("P.tpj"))
+                                         + QStringLiteral("\r\n")
+                                         + (folder.isSmallFileSystem() ? QStringLiteral("The disk is full") : QStringLiteral("The file is too large")));
     EXPECT_TRUE(boxes.shown[0].prompt.startsWith(QStringLiteral("Project NOT saved!!!")));
     EXPECT_EQ(boxes.shown[0].style, common::mb::Critical);
     EXPECT_EQ(folder.bytesOf(QStringLiteral("P.tpj")), projekt);
@@ -93,8 +95,8 @@ TEST_F(SpeichernFenster, CtrlSOfAReadOnlyProjectSaysNotSavedAndKeepsIt)
         ctrlS();
     }
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].prompt,
-              QStringLiteral("Project NOT saved!!!\r\n") + QString::fromLocal8Bit(std::strerror(EACCES)));
+    // The file and the program's own words for the reason (text 633 in English).
+    EXPECT_EQ(boxes.shown[0].prompt, QStringLiteral("Project NOT saved!!!\r\n") + datei + QStringLiteral("\r\nPermission denied"));
     EXPECT_EQ(boxes.shown[0].style, common::mb::Critical);
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

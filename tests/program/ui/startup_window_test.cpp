@@ -10,7 +10,13 @@
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <cstring>
+#include <iostream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -124,16 +130,84 @@ TEST(StartupWindow, ASettingsFileThatCannotBeWrittenIsReportedOnceAndKept)
     window->menuItem(QStringLiteral("Menu_Ex_Sp_Fran"))->trigger();
     config.release();
 
-    // In the language just chosen (Finnish), with the system's reason after the program's words.
+    // In the language just chosen (Finnish), with the reason in the program's words after its sentence.
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].style, common::mb::Exclamation);
     const QString finnisch = texts::compiledStringTable().entry(6, 600).value_or(QString());
     ASSERT_FALSE(finnisch.isEmpty());
     EXPECT_TRUE(boxes.shown[0].prompt.startsWith(finnisch + u'\n' + config.filePath(QStringLiteral("kelto-line/Kelto_VX.ini"))
-                                                 + u'\n' + u'(' + QString::fromLocal8Bit(std::strerror(fehler)) + u')'))
+                                                 + u'\n' + u'('
+                                                 + texts::compiledStringTable().entry(6, fehler == ENOSPC ? 636 : 649).value_or(QString())
+                                                 + u')'))
         << boxes.shown[0].prompt.toStdString();
     EXPECT_EQ(config.bytesOf(QStringLiteral("kelto-line/Kelto_VX.ini")), settings);
     EXPECT_EQ(state.Texte.SprachNr, 2); // the window follows the choice all the same
+
+    boxes.answers = {common::mb::No};
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A named pipe under the settings file's name: the program starts at once with its defaults
+// (nobody ever writes to the pipe), tells the user which file it cannot read and why, and leaves
+// the pipe as it is when it would store a setting. A watchdog frees a reader that waits on the
+// pipe, so that a start that hangs fails here instead of hanging the test run.
+TEST(StartupWindow, ASettingsPathThatIsAPipeStartsWithTheDefaultsAndIsLeftAlone)
+{
+    TempConfig env;
+    ASSERT_TRUE(QDir().mkpath(env.configFolder()));
+    const QByteArray fifo = QFile::encodeName(env.settingsFile());
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    std::atomic<bool> done{false};
+    std::atomic<bool> freed{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 300 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        while (!done) { // 30 s gone: someone waits on the pipe
+            const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                freed = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    app::AppState state;
+    platform::SingleInstance instance;
+    common::RecordingMessageBoxes boxes;
+    boxes.answers = {common::mb::Ok, common::mb::Ok, common::mb::Ok};
+    const QPointer<ui::Kelto_VX_Menu> window = start(state, instance, boxes);
+    const bool started = !window.isNull();
+    if (window)
+        window->menuItem(QStringLiteral("Menu_Ex_Sp_Fran"))->trigger(); // a setting to store
+    done = true;
+    watchdog.join();
+    EXPECT_FALSE(freed) << "the start waited on the pipe";
+    ASSERT_TRUE(started);
+
+    EXPECT_EQ(state.Texte.SprachNr, 2);
+    // Which file and why, in the user's words: "cannot read ... (not a regular file ...)".
+    const auto sagt = [&](int sprache) {
+        const QString satz = state.Texte.Text_632[sprache];
+        const QString grund = state.Texte.Text_650[sprache];
+        for (const auto& m : boxes.shown)
+            if (!satz.isEmpty() && m.prompt == QString(satz).arg(env.settingsFile(), grund))
+                return true;
+        return false;
+    };
+    bool gesagt = false;
+    for (const auto& m : boxes.shown)
+        gesagt = gesagt || m.prompt.contains(env.settingsFile());
+    EXPECT_TRUE(gesagt);
+    // English (the user's locale) or French: read before or after the choice.
+    EXPECT_TRUE(sagt(1) || sagt(2) || [&] {
+        for (const auto& m : boxes.shown)
+            std::cerr << m.prompt.toStdString() << "\n";
+        return false;
+    }());
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe was written over";
 
     boxes.answers = {common::mb::No};
     window->close();

@@ -186,7 +186,7 @@ TEST_F(ReportFixture, ADocumentThatCannotBeSavedSaysWhichAndWhy)
     const QString tschechisch = texts::compiledStringTable().entry(10, 607).value_or(QString());
     ASSERT_FALSE(tschechisch.isEmpty());
     EXPECT_EQ(boxes.shown[0].prompt, tschechisch + QStringLiteral("\r\n") + reportPath() + QStringLiteral("\r\n")
-                                         + QString::fromLocal8Bit(std::strerror(fehler)));
+                                         + texts::compiledStringTable().entry(10, fehler == ENOSPC ? 636 : 649).value_or(QString()));
     EXPECT_EQ(common::mb::iconOf(boxes.shown[0].style), common::mb::Critical);
     EXPECT_EQ(boxes.progressOpen, std::vector<bool>{false}) << "the message came over the progress window";
     EXPECT_EQ(folder.bytesOf(QStringLiteral("Pumpe3.docx")), QByteArray("earlier report"));
@@ -203,7 +203,7 @@ TEST_F(ReportFixture, ADocumentThatCannotBeSavedSaysWhichAndWhy)
     report::Word_Dokument_erstellen(*ctx, report::Vorschau);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].prompt, QStringLiteral("Fel när dokumentet skapades!\r\n") + reportPath()
-                                         + QStringLiteral("\r\nInte en fil"));
+                                         + QStringLiteral("\r\nInte en vanlig fil (en mapp, en rörledning eller en enhet)"));
     EXPECT_TRUE(QFileInfo(reportPath()).isDir());
 }
 
