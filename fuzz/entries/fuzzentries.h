@@ -33,6 +33,8 @@ std::span<const Target> targets();
 const Target* findTarget(std::string_view name);
 
 // Creates the one Qt application that fonts and pictures need (offscreen), unless one exists.
+// Before it does, the process gets private temporary, runtime and home folders (removed when the
+// process ends) and GLib's in-memory settings.
 void ensureApplication();
 
 // The targets, one per reader.

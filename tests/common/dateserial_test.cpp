@@ -17,10 +17,11 @@ TEST(DateSerial, KnownInstants)
 
 TEST(DateSerial, CarriesOverflowingParts)
 {
-    EXPECT_EQ(common::serialFromParts(2004, 13, 1), common::serialFromParts(2005, 1, 1));
-    EXPECT_EQ(common::serialFromParts(2005, 3, 0), common::serialFromParts(2005, 2, 28));
-    EXPECT_EQ(common::serialFromParts(2005, 3, 7, 24, 0, 0), common::serialFromParts(2005, 3, 8));
-    EXPECT_EQ(common::serialFromParts(2005, 0, 1), common::serialFromParts(2004, 12, 1));
+    // Days since 1899-12-30, counted by hand: 2005-01-01 is 38353.
+    EXPECT_EQ(common::serialFromParts(2004, 13, 1), 38353.0);
+    EXPECT_EQ(common::serialFromParts(2005, 3, 0), 38411.0); // 2005-02-28
+    EXPECT_EQ(common::serialFromParts(2005, 3, 7, 24, 0, 0), 38419.0); // 2005-03-08
+    EXPECT_EQ(common::serialFromParts(2005, 0, 1), 38322.0); // 2004-12-01
 }
 
 TEST(DateSerial, PartsRoundTripBeforeAndAfterTheEpoch)

@@ -15,10 +15,16 @@ struct KeptInput {
     QString path;
 };
 
+// The folder of the kept inputs: that of the source tree, or KELTO_FUZZ_REGRESSIONS when set.
+QString regressionsFolder()
+{
+    return qEnvironmentVariable("KELTO_FUZZ_REGRESSIONS", QStringLiteral(KELTO_FUZZ_REGRESSIONS));
+}
+
 std::vector<KeptInput> keptInputs()
 {
     std::vector<KeptInput> kept;
-    const QDir root(QStringLiteral(KELTO_FUZZ_REGRESSIONS));
+    const QDir root(regressionsFolder());
     for (const QString& target : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         QDirIterator files(root.filePath(target), QDir::Files);
         while (files.hasNext())
@@ -59,6 +65,21 @@ INSTANTIATE_TEST_SUITE_P(Kept, FuzzRegression, ::testing::ValuesIn(keptInputs())
                 c = '_';
         return name;
     });
+
+// A replay that finds nothing to replay checks nothing: a moved or emptied folder fails here,
+// naming the folder it read, and so does a target's folder without inputs.
+TEST(FuzzRegressionInputs, EveryTargetFolderHoldsInputs)
+{
+    const QString folder = regressionsFolder();
+    const QDir root(folder);
+    ASSERT_TRUE(root.exists()) << "the folder of kept fuzz inputs does not exist: " << folder.toStdString();
+    const QStringList targets = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    ASSERT_FALSE(targets.isEmpty()) << "no target folders (<target>/) in " << folder.toStdString();
+    for (const QString& target : targets)
+        EXPECT_FALSE(QDir(root.filePath(target)).entryList(QDir::Files).isEmpty())
+            << "no inputs in " << root.filePath(target).toStdString();
+    EXPECT_FALSE(keptInputs().empty()) << "no inputs to replay in " << folder.toStdString();
+}
 
 class FuzzSeeds : public ::testing::TestWithParam<fuzzing::Target> {};
 

@@ -114,7 +114,8 @@ TEST(frmAbout, PaintsItsGradientAndShowsThroughAbout)
     frmAbout box;
     box.resize(320, 400);
     const QImage shot = box.grab().toImage();
-    EXPECT_EQ(box.bandCount(), GradientBandCount(box.depth()));
+    ASSERT_EQ(box.depth(), 32); // the offscreen screen
+    EXPECT_EQ(box.bandCount(), 256); // bands of a 32-bit screen (the table above)
     const QColor bottom = shot.pixelColor(2, shot.height() - 1);
     const QColor top = shot.pixelColor(2, 0);
     EXPECT_GT(bottom.red(), 240);

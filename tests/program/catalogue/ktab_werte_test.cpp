@@ -47,8 +47,8 @@ TEST(KTabWerte, UsRowsAsWrittenAndAsScaled)
     const KTabSatz& ac14 = oelSatz(kd.KTab_AC_Optim_US, 14);
     EXPECT_NEAR(waermeSatz(ac14.Koeff_1, 568) / SkalierungUS_AC, 18.098, 5e-4);
     EXPECT_NEAR(waermeSatz(ac14.Koeff_2, 568) / SkalierungUS_AC, 18.025, 5e-4);
-    EXPECT_DOUBLE_EQ(ac14.Koeff_1[0], -38.156 * 0.36);
-    EXPECT_DOUBLE_EQ(ac14.Koeff_2[2], -1.7728 * 0.36);
+    EXPECT_DOUBLE_EQ(ac14.Koeff_1[0], -13.73616); // −38.156 · 0.36
+    EXPECT_DOUBLE_EQ(ac14.Koeff_2[2], -0.638208); // −1.7728 · 0.36
     // Flows and pressure drop keep their written values.
     EXPECT_EQ(ac14.Q_Umschalt, 568);
     EXPECT_EQ(ac14.DP_Exp_1, 1.0314);

@@ -63,7 +63,7 @@ TEST(Kennlinien, DruckverlustBeiderBereiche)
         EXPECT_NEAR(Kennlinie_Potenz_berechnen(t, f.Q, 0, 0, boxes), f.mbar, 1e-9 * f.mbar) << f.Q;
     EXPECT_TRUE(boxes.shown.empty());
     // A failing power gives the factor 1: the result is e^a with one message.
-    EXPECT_NEAR(Kennlinie_Potenz_berechnen(t, -4, 0, 0, boxes), std::exp(2.5858), 1e-12);
+    EXPECT_NEAR(Kennlinie_Potenz_berechnen(t, -4, 0, 0, boxes), 13.273903966624552, 1e-12); // e^2.5858
     EXPECT_EQ(boxes.shown.size(), 1u);
 }
 

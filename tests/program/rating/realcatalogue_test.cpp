@@ -41,7 +41,7 @@ struct EchterKatalog : ::testing::Test {
 // L = ln 50 = 3.91202 and dT = 30 K (50 l/min is above the switch-over of 25: second set):
 //   row 0: (0.03614 + 0.02349 L − 0.001904 L²) · 30000 = 2966.84 W, not above 3000;
 //   row 1: (−0.01908 + 0.0831 L − 0.006471 L²) · 30000 = 6209.32 W: the selection;
-//   its pressure drop (one range) e^2.6168 · 50^1.026 mbar.
+//   its pressure drop (one range) e^2.6168 · 50^1.026 = 757.888 mbar.
 TEST_F(EchterKatalog, Dc12VoltMetrisch)
 {
     kd.Region_US = false;
@@ -53,11 +53,9 @@ TEST_F(EchterKatalog, Dc12VoltMetrisch)
     d.T_in = 60;
     d.T_Umgebung = 30;
     d.KLeistung = 3000;
-    const double L = std::log(50.0);
-    const double zeile0 = (0.03614 + 0.02349 * L - 0.001904 * L * L) * 30000;
-    const double zeile1 = (-0.01908 + 0.0831 * L - 0.006471 * L * L) * 30000;
-    ASSERT_NEAR(zeile0, 2966.84, 0.01);
-    ASSERT_NEAR(zeile1, 6209.32, 0.01);
+    // The heats of the comment above, to full double precision (worked out apart from the code).
+    const double zeile0 = 2966.842473330868;
+    const double zeile1 = 6209.3225873832;
 
     EXPECT_EQ(suchen(d), 1);
     EXPECT_EQ(d.Typ_Index, 1);
@@ -65,7 +63,7 @@ TEST_F(EchterKatalog, Dc12VoltMetrisch)
     EXPECT_NEAR(d.KErgebnis[0].Leistung, zeile0, 1e-6);
     EXPECT_EQ(d.KErgebnis[1].TypCode, kd.KTab_DC_EU[1][0].TypBez);
     EXPECT_FALSE(d.KErgebnis[1].TypCode.isEmpty());
-    EXPECT_NEAR(d.KErgebnis[1].DruckWert, std::exp(2.6168) * std::pow(50.0, 1.026), 1e-9);
+    EXPECT_NEAR(d.KErgebnis[1].DruckWert, 757.8879894653734, 1e-9); // e^2.6168 · 50^1.026 mbar
     EXPECT_EQ(d.KErgebnis[1].Durchfluss_Min, 1);
     EXPECT_EQ(d.KErgebnis[1].Durchfluss_Max, 200);
     EXPECT_EQ(d.T_out, 30);

@@ -61,7 +61,7 @@ TEST_F(Suche, WahlNachDerLast)
     EXPECT_EQ(d.KErgebnis[1].Leistung, 0);
     EXPECT_NEAR(d.KErgebnis[2].Leistung, 3000, 1e-9);
     EXPECT_EQ(d.KErgebnis[2].TypCode, QStringLiteral("A3"));
-    EXPECT_NEAR(d.KErgebnis[0].DruckWert, std::exp(1.0) * 50, 1e-9);
+    EXPECT_NEAR(d.KErgebnis[0].DruckWert, 135.91409142295225, 1e-9); // e^1 · 50^1 mbar
 }
 
 TEST_F(Suche, SlotsHinterDerLetztenZeileSindGeleert)

@@ -84,7 +84,8 @@ TEST_F(StoffwertFixture, WasserGlykolUndAndereMedien)
     EXPECT_NEAR(Stoffwert_cp(50, wg, daten, meldungen), 3.47336365, 1e-9);
     EXPECT_NEAR(Stoffwert_Dichte(50, wg), 1055.012572, 1e-6);
     // Water-glycol has no temperature limit of its own and no message.
-    EXPECT_NEAR(Stoffwert_cp(-10, wg, daten, meldungen), (-0.02108 * 100 - 67.9425 + 3186.35115) / 1000, 1e-12);
+    // By hand: (−0.02108 · 100 − 67.9425 + 3186.35115) / 1000 kJ/(kg K).
+    EXPECT_NEAR(Stoffwert_cp(-10, wg, daten, meldungen), 3.11630065, 1e-12);
     EXPECT_TRUE(boxes.shown.empty());
     for (const Medium anderes : {Medium{MediumWasserGlykol, 1}, Medium{2, 0}}) {
         EXPECT_EQ(Stoffwert_cp(50, anderes, daten, meldungen), 0);

@@ -123,7 +123,7 @@ TEST_F(LeistgVorgTest, TankDialogReadsGallonsAndFahrenheitDifferences)
     EXPECT_EQ(dlg.LA_Volumen_EH->text(), QStringLiteral("Gallons"));
     EXPECT_EQ(dlg.LA_Temp_EH[0]->text(), texte.Text_568[0]);
     tankTest(dlg, "100", "18", "10"); // 18 °F of rise are 10 K
-    EXPECT_NEAR(dlg.gespeicherteLeistung(), 870 * 1.9 * 378.5412 * 10 / 600.0, 1e-6);
+    EXPECT_NEAR(dlg.gespeicherteLeistung(), 10428.81006, 1e-6); // 870 · 1.9 · 378.5412 l · 10 K / 600 s
 }
 
 TEST_F(LeistgVorgTest, TankTakeOverHandsOverExactlyTheShownLoad)
@@ -134,7 +134,7 @@ TEST_F(LeistgVorgTest, TankTakeOverHandsOverExactlyTheShownLoad)
     dlg.show();
     tankTest(dlg, "100", "10", "7");
     const double shown = dlg.gespeicherteLeistung();
-    EXPECT_NEAR(shown, 870 * 1.9 * 100 * 10 / 420.0, 1e-9);
+    EXPECT_NEAR(shown, 3935.714285714286, 1e-9); // 870 · 1.9 · 100 l · 10 K / 420 s
     QTest::mouseClick(dlg.CB_zurueck, Qt::LeftButton);
     EXPECT_EQ(uebernahmen, 1);
     EXPECT_EQ(kLeistungBeiUebernahme, shown); // bit-identical, not read back from the text
@@ -142,7 +142,7 @@ TEST_F(LeistgVorgTest, TankTakeOverHandsOverExactlyTheShownLoad)
     EXPECT_DOUBLE_EQ(k.T_mittel, 25);
     EXPECT_DOUBLE_EQ(k.cp_Medium, 1.9);
     EXPECT_DOUBLE_EQ(k.Dichte_Medium, 870);
-    EXPECT_DOUBLE_EQ(k.RhoCp_Faktor, 870.0 / 1000 * 1.9 / 60);
+    EXPECT_DOUBLE_EQ(k.RhoCp_Faktor, 0.02755); // 0.870 kg/l · 1.9 kJ/(kg K) / 60 s/min
 
     // Shown again, the inputs are still there; a volume of 0 shows 0 and hands over 0.
     dlg.show();
@@ -254,7 +254,7 @@ TEST_F(LeistgVorgTest, OutletDialogKeepsTheTemperatureBetweenAmbientAndInlet)
     // Below ambient: computed with ambient at once, shown as ambient when the field is left.
     tippe(dlg.TB_T_out, QStringLiteral("15"));
     EXPECT_EQ(dlg.TB_T_out->text(), QStringLiteral("15"));
-    EXPECT_NEAR(dlg.gespeicherteLeistung(), 40 * (100 / 60.0) * 870 * 1.9, 1e-9);
+    EXPECT_NEAR(dlg.gespeicherteLeistung(), 110200, 1e-9); // 40 K · 100/60 l/s · 0.870 kg/l · 1.9 kJ/(kg K), by hand
     QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(dlg.TB_T_out, &leave);
     EXPECT_EQ(dlg.TB_T_out->text(), alsTemperatur(20));
@@ -278,7 +278,7 @@ TEST_F(LeistgVorgTest, OutletTakeOverWithoutANumberFallsBackToAmbientAndSaysSo)
     EXPECT_EQ(boxes.shown[0].prompt, dlg.MSG_Text[15]);
     EXPECT_EQ(boxes.shown[0].style, common::mb::Information);
     EXPECT_EQ(dlg.TB_T_out->text(), alsTemperatur(20));
-    const double expected = 40 * (100 / 60.0) * 870 * 1.9;
+    const double expected = 110200; // 40 K · 100/60 l/s · 0.870 kg/l · 1.9 kJ/(kg K), by hand
     EXPECT_NEAR(k.KLeistung, expected, 1e-9);
     EXPECT_EQ(k.KLeistung, dlg.gespeicherteLeistung());
     EXPECT_DOUBLE_EQ(k.T_out, 20);

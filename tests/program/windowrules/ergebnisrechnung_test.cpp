@@ -113,7 +113,8 @@ TEST(ErgebnisRechnung, FlowLimitedHeatWithoutShortfallIsNoMessage)
     const ErgebnisWerte w = berechneErgebnis(e, r.f());
     EXPECT_EQ(w.T_out, 30.0);
     EXPECT_FALSE(w.leistungNichtAbfuehrbar);
-    EXPECT_NEAR(w.Abgef_Leistg, 20.0 / 60 * 866.74 * (1.984 + 0.00367 * (45 - 60)) * 30, 1.0);
+    // By hand: 20/60 l/s · 0.86674 kg/l · (1.984 + 0.00367 · (45 − 60)) kJ/(kg K) · 30 K = 16.719 kW.
+    EXPECT_NEAR(w.Abgef_Leistg, 16718.98, 1.0);
 }
 
 TEST(ErgebnisRechnung, IterationStops)

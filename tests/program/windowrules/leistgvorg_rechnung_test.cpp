@@ -30,11 +30,13 @@ struct TankFall {
 
 TEST(LeistgVorgRechnung, TankTestTable)
 {
+    // Heat in W, by hand: 870 kg/m³ · 1.9 kJ/(kg K) · volume (100 l; 100 US gal = 378.5412 l) · rise / time;
+    // 100 l, 10 K in 10 min: 0.1 m³ · 870 · 1.9 · 10 / 600 s = 2755 W.
     const TankFall faelle[] = {
-        {"100 l, 10 K in 10 min", {100, false, 10, 10}, 870 * 1.9 * 100 * 10 / 600.0, 10, 10, 25},
-        {"100 US gallons", {100, true, 10, 10}, 870 * 1.9 * 378.5412 * 10 / 600.0, 10, 10, 25},
-        {"time 0 becomes 0.1 min", {100, false, 10, 0}, 870 * 1.9 * 100 * 10 / 6.0, 0.1, 10, 25},
-        {"negative time becomes 0.1 min", {100, false, 10, -3}, 870 * 1.9 * 100 * 10 / 6.0, 0.1, 10, 25},
+        {"100 l, 10 K in 10 min", {100, false, 10, 10}, 2755, 10, 10, 25},
+        {"100 US gallons", {100, true, 10, 10}, 10428.81006, 10, 10, 25},
+        {"time 0 becomes 0.1 min", {100, false, 10, 0}, 275500, 0.1, 10, 25},
+        {"negative time becomes 0.1 min", {100, false, 10, -3}, 275500, 0.1, 10, 25},
         {"negative rise becomes 0", {100, false, -5, 10}, 0, 10, 0, 20},
         {"volume 0", {0, false, 10, 10}, 0, 10, 10, 25},
         {"negative volume", {-50, false, 10, 10}, 0, 10, 10, 25},
@@ -51,7 +53,7 @@ TEST(LeistgVorgRechnung, TankTestTable)
         EXPECT_DOUBLE_EQ(r.T_mittel, f.T_mittel);
         ASSERT_EQ(fixed.gefragt.size(), 1u);
         EXPECT_DOUBLE_EQ(fixed.gefragt[0], f.T_mittel); // properties at ambient + rise / 2
-        EXPECT_DOUBLE_EQ(r.RhoCp_Faktor, 870.0 / 1000 * 1.9 / 60);
+        EXPECT_DOUBLE_EQ(r.RhoCp_Faktor, 0.02755); // 0.870 kg/l · 1.9 kJ/(kg K) / 60 s/min
     }
     // The reference case rounded as the notes give it.
     Fixed fixed;

@@ -1,6 +1,7 @@
 // The content of the data part: formats, medium, drive text, spacing on short pages, language rules.
 #include "reportfixture.h"
 #include "program/report/writer/sections.h"
+#include <QImage>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -181,4 +182,20 @@ TEST_F(ReportFixture, InstallationDrawingIsAtMostSevenCentimetresHigh)
         EXPECT_NEAR(cy, 7.0 * EmuProCm, 0.01 * EmuProCm);
         EXPECT_NEAR(cx / cy, 400.0 / 300.0, 0.001);
     }
+}
+
+// The two chart pictures are drawn at the size they take on paper, 16 x 10 cm, at the run's
+// resolution: 60 dpi here, so 16 / 2.54 · 60 = 377.95 and 10 / 2.54 · 60 = 236.22 pixels (by hand).
+TEST_F(ReportFixture, ChartPicturesHaveThePixelsOfTheirSizeOnPaper)
+{
+    ASSERT_FALSE(run().empty());
+    int charts = 0;
+    for (const auto& [name, data] : wp::readZipPackage(reportPath())) {
+        if (!name.startsWith(QStringLiteral("word/media/")))
+            continue;
+        const QImage picture = QImage::fromData(data);
+        if (picture.size() == QSize(378, 236))
+            ++charts;
+    }
+    EXPECT_EQ(charts, 2) << "pictures of 378 x 236 pixels in word/media/";
 }
