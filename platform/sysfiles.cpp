@@ -77,7 +77,8 @@ bool clsSysFiles::FileInUse(const QString& sFile) const
 {
     try {
         const QByteArray path = QFile::encodeName(sFile);
-        const Descriptor fd(path.isEmpty() ? -1 : ::open(path.constData(), O_RDONLY | O_CLOEXEC));
+        // Without blocking: a pipe under the document's name must not hold the report up.
+        const Descriptor fd(path.isEmpty() ? -1 : ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         if (fd.get() < 0)
             raiseApiError(path.isEmpty() ? ENOENT : errno);
         struct stat st {};

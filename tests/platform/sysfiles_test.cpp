@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using platform::clsSysFiles;
@@ -58,6 +61,35 @@ TEST_F(SysFilesTest, LockHeldThroughAnotherDescriptorMeansInUse)
     EXPECT_TRUE(files.FileInUse(file));
     ::close(fd);
     EXPECT_FALSE(files.FileInUse(file));
+}
+
+// A pipe under the document's name (no writer at its other end) is answered at once: the
+// question runs in a child process, which fails the test if it is still waiting after 10 s.
+TEST_F(SysFilesTest, APipeUnderTheDocumentsNameIsAnsweredWithoutWaiting)
+{
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            (void)files.FileInUse(file);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 1000 && done == 0; ++i) {
+        done = ::waitpid(child, &status, WNOHANG);
+        if (done == 0)
+            ::usleep(10000);
+    }
+    if (done == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    EXPECT_NE(done, 0) << "FileInUse still waits on the pipe after 10 s";
 }
 
 TEST_F(SysFilesTest, FilesThatCannotBeOpenedRaiseTheSystemError)
