@@ -4,9 +4,6 @@
 
 namespace common {
 
-namespace {
-
-// A file name never carries control characters (a bell or a line break pasted with the name).
 QString withoutControls(const QString& text)
 {
     QString s;
@@ -16,8 +13,6 @@ QString withoutControls(const QString& text)
             s += ch;
     return s;
 }
-
-} // namespace
 
 SaveName saveName(const QString& answer, const QString& extension, bool caseInsensitive)
 {

@@ -23,4 +23,7 @@ struct SaveName {
 // commands always named it, unless caseInsensitive (pictures and text files: "Chart.BMP" stays).
 SaveName saveName(const QString& answer, const QString& extension, bool caseInsensitive = false);
 
+// A file name never carries control characters (a bell or a line break pasted with the name).
+QString withoutControls(const QString& text);
+
 } // namespace common

@@ -19,17 +19,6 @@ const QString& akt(const texts::SprachText& text, qint16 sprachNr)
     return text[static_cast<std::size_t>(sprachNr >= 0 && sprachNr <= 16 ? sprachNr : 1)];
 }
 
-// A file name never carries control characters (a bell or a line break pasted with the name).
-QString ohneSteuerzeichen(const QString& text)
-{
-    QString s;
-    s.reserve(text.size());
-    for (const QChar ch : text)
-        if (ch.category() != QChar::Other_Control)
-            s += ch;
-    return s;
-}
-
 // Why a file was not taken as a project, in the current language.
 QString ablehnungsGrund(const texts::Texte& texte, Ablehnung ablehnung)
 {
@@ -52,7 +41,7 @@ QString Projekt_NameAusPfad(const QString& pfad)
 
 QString Projekt_NameVorschlag(const QString& eingabe)
 {
-    QString name = ohneSteuerzeichen(eingabe);
+    QString name = common::withoutControls(eingabe);
     name.remove(QLatin1Char('/'));
     return name.trimmed();
 }
