@@ -163,7 +163,8 @@ int holdAsOwn(int fd, const QByteArray& path, bool& lost)
     return lock;
 }
 
-int openNewTemporary(const QString& folder, const QString& prefix, QString& path, int& lock)
+// mode: the rights the new file is created with (before the umask and the folder's default ACL).
+int openNewTemporary(const QString& folder, const QString& prefix, mode_t mode, QString& path, int& lock)
 {
     static constexpr char Alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -172,7 +173,7 @@ int openNewTemporary(const QString& folder, const QString& prefix, QString& path
             name += QLatin1Char(Alphabet[QRandomGenerator::global()->bounded(int(sizeof Alphabet) - 1)]);
         path = QDir(folder).filePath(name);
         const QByteArray bytes = pathBytes(path);
-        const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && errno != EEXIST)
             return -1;
         if (fd < 0)
@@ -293,18 +294,21 @@ bool takeAttributes(int fd, const QByteArray& from)
             if (acl.tag(i) == AclEntries::GroupObj)
                 acl.setPerm(i, quint16(other < 0 ? 0 : other));
     }
+    // The mode's group bits stand for the ACL's mask. Without the ACL they stand for the owning
+    // group alone, so the file first gets the mode it keeps where the file system takes no ACL:
+    // group bits no wider than what the ACL let the owning group do. Setting the ACL then gives
+    // the group bits the mask again. So at no moment may the owning group write a file whose ACL
+    // did not let it (someone holding it open then would write into the saved file).
     // After the group: a change of group may clear the set-group-ID bit.
-    if (::fchmod(fd, mode) != 0)
-        return false;
-    if (::fsetxattr(fd, AclName, acl.bytes.constData(), size_t(acl.bytes.size()), 0) == 0)
-        return true;
-    // No ACL here: the mode's group bits stood for the ACL's mask; they now stand for the owning
-    // group alone, and give it no more than the ACL did.
     const int group = acl.find(AclEntries::GroupObj);
     const int mask = acl.find(AclEntries::Mask);
     const mode_t effective = mode_t(group < 0 ? 0 : group) & mode_t(mask < 0 ? 7 : mask);
-    mode = (mode & ~mode_t(S_IRWXG)) | ((effective & 7) << 3);
-    return ::fchmod(fd, mode) == 0;
+    if (::fchmod(fd, (mode & ~mode_t(S_IRWXG)) | ((effective & 7) << 3)) != 0)
+        return false;
+    // Where the file system takes no ACL, the save goes ahead with that narrower mode: the named
+    // users and groups lose their entries, no one gains a right.
+    [[maybe_unused]] const int set = ::fsetxattr(fd, AclName, acl.bytes.constData(), size_t(acl.bytes.size()), 0);
+    return true;
 }
 
 bool writeAll(int fd, const QByteArray& bytes)
@@ -393,15 +397,23 @@ bool StagedFile::stage(const QString& target, const QByteArray& bytes, const QSt
     }
     removeSaveLeftovers(m_target);
 
+    // A file that takes the rights of another is private until it has them: with the umask's
+    // rights a group member could open it for writing in the meantime, and write into the saved
+    // file later through that descriptor. A new file gets what any new file gets.
+    const bool handsOn = !(like.isEmpty() && link);
+    const QByteArray source = like.isEmpty() ? resolved : pathBytes(like);
+    struct stat sourceStat {};
+    const bool takesRights = handsOn && ::stat(source.constData(), &sourceStat) == 0;
     QString temporary;
-    const int fd = openNewTemporary(folder, saveTemporaryPrefix(info.fileName()), temporary, m_lock);
+    const int fd = openNewTemporary(folder, saveTemporaryPrefix(info.fileName()), takesRights ? 0600 : 0666, temporary,
+                                    m_lock);
     if (fd < 0) {
         m_error = systemFailure(errno);
         return false;
     }
     m_temporary = temporary;
     // A link replaced as an entry hands on nothing of the file it names.
-    bool ok = like.isEmpty() && link ? true : takeAttributes(fd, like.isEmpty() ? resolved : pathBytes(like));
+    bool ok = handsOn ? takeAttributes(fd, source) : true;
     ok = ok && writeAll(fd, bytes);
     // A file system that cannot sync says EINVAL; what was written has then reached it all the same.
     ok = ok && (::fdatasync(fd) == 0 || errno == EINVAL);

@@ -9,9 +9,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <fcntl.h>
 #include <future>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -98,6 +100,70 @@ TEST(SaveFileRights, TheAclAndTheUsersAttributesAreCarriedOverAndNeverWidened)
     EXPECT_FALSE(replaceFile(fresh, "new").failed());
     EXPECT_TRUE(aclTool(QStringLiteral("getfacl"), {QStringLiteral("-cp"), fresh}).value_or(QString()).contains(
         QStringLiteral("user:daemon:rwx")));
+}
+
+namespace {
+
+// A folder of a file system that takes no ACL and no extended attribute at all (ramfs), mounted
+// for as long as it lives; mounted() is false where this process may not mount.
+struct FolderWithoutAcl {
+    QTemporaryDir dir;
+    bool mounted = false;
+    FolderWithoutAcl()
+    {
+        mounted = ::mount("ramfs", QFile::encodeName(dir.path()).constData(), "ramfs", MS_NOSUID | MS_NODEV, "mode=0755") == 0;
+    }
+    ~FolderWithoutAcl()
+    {
+        if (mounted)
+            ::umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
+    }
+};
+
+} // namespace
+
+// A copy of a file shared through an ACL, made on a file system that refuses the ACL: the copy is
+// still made, and its group bits, which stood for the ACL's mask, give the owning group no more
+// than the ACL gave it. Named users lose their entries; nobody gains a right.
+TEST(SaveFileRights, WhereTheFileSystemRefusesTheAclTheGroupGainsNothing)
+{
+    QTemporaryDir dir;
+    const QString original = dir.filePath(QStringLiteral("shared.tpj"));
+    ASSERT_FALSE(replaceFile(original, "old").failed());
+    if (!aclTool(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:daemon:rw"), original}))
+        GTEST_SKIP() << "the file system of " << dir.path().toStdString() << " takes no ACL";
+    FolderWithoutAcl plain;
+    if (!plain.mounted)
+        GTEST_SKIP() << "needs root, to mount a file system without ACLs (ramfs): " << std::strerror(errno);
+    const QString copy = plain.dir.filePath(QStringLiteral("shared.bak"));
+    {
+        const int fd = ::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_NE(::fsetxattr(fd, "system.posix_acl_access", "", 0, 0), 0) << "ramfs took an attribute";
+        ::close(fd);
+    }
+
+    struct Row {
+        const char* acl;  // the original's ACL beside u:daemon:rw
+        mode_t mode;      // the original's mode: its group bits are the mask
+        mode_t copyMode;  // the copy's mode: its group bits the owning group's own
+    };
+    const Row rows[] = {
+        {"u::rw,g::r,o::-,m::rw", 0660, 0640},
+        {"u::rw,g::-,o::r,m::rw", 0664, 0604},
+        {"u::rw,g::rw,o::-,m::r", 0640, 0640}, // the mask narrows the group's own rw
+        {"u::rwx,g::rwx,o::-,m::rwx", 0770, 0770},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.acl);
+        ASSERT_TRUE(aclTool(QStringLiteral("setfacl"), {QStringLiteral("--set"), QStringLiteral("u:daemon:rw,") + QLatin1String(row.acl), original}));
+        ASSERT_EQ(modeOf(original), row.mode);
+        common::StagedFile staged;
+        ASSERT_TRUE(staged.stage(copy, "copy", original, common::StagedFile::Name::AsEntry)) << staged.failure().reason.toStdString();
+        ASSERT_TRUE(staged.commit());
+        EXPECT_EQ(bytesOf(copy), QByteArray("copy"));
+        EXPECT_EQ(modeOf(copy), row.copyMode);
+    }
 }
 
 namespace {
