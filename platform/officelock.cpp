@@ -1,5 +1,7 @@
 #include "platform/officelock.h"
 
+#include "common/readfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,9 +70,10 @@ std::optional<OfficeLock> officeLockOf(const QString& path)
     const QFileInfo lo(libreOffice);
     if (lo.exists() || lo.isSymLink()) {
         lock.lockFile = libreOffice;
-        QFile f(libreOffice);
-        // Only a small regular file is read: a lock line is short, and a FIFO would never end.
-        if (lo.isFile() && !lo.isSymLink() && lo.size() < 4096 && f.open(QIODevice::ReadOnly)) {
+        QFile f;
+        // Only a small regular file is read: a lock line is short, and a pipe put in its place
+        // would hold the report up for as long as nobody writes to it.
+        if (lo.isFile() && !lo.isSymLink() && lo.size() < 4096 && !common::openForReading(libreOffice, f).failed()) {
             const QStringList fields = lockFields(f.readLine(4096).trimmed());
             lock.user = fields.value(0).trimmed();
             if (lock.user.isEmpty())

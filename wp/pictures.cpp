@@ -1,5 +1,6 @@
 #include "wp/pictures.h"
 #include "common/error.h"
+#include "common/readfile.h"
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -31,9 +32,9 @@ QByteArray pngBytes(const QImage& image)
                   QStringLiteral("Invalid picture: %1").arg(fileName));
 }
 
-LoadedPicture renderSvg(const QString& fileName, double maxWidthPoints)
+LoadedPicture renderSvg(const QString& fileName, const QByteArray& bytes, double maxWidthPoints)
 {
-    QSvgRenderer renderer(fileName);
+    QSvgRenderer renderer(bytes);
     if (!renderer.isValid())
         invalid(fileName);
     QSizeF natural = renderer.defaultSize(); // SVG user units, taken as CSS pixels (96 dpi)
@@ -70,13 +71,13 @@ LoadedPicture loadPictureFile(const QString& fileName, double maxWidthPoints)
     if (!QFileInfo(fileName).isFile())
         common::raise(common::errc::FileNotFound, QStringLiteral("wp.InlineShapes.AddPicture"),
                       QStringLiteral("File not found: %1").arg(fileName));
-    if (QFileInfo(fileName).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0)
-        return renderSvg(fileName, maxWidthPoints);
-
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read without blocking: a pipe put under the name in the meantime is refused, not waited on.
+    QByteArray bytes;
+    if (common::readWholeFile(fileName, bytes).failed())
         invalid(fileName);
-    const QByteArray bytes = file.readAll();
+    if (QFileInfo(fileName).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0)
+        return renderSvg(fileName, bytes, maxWidthPoints);
+
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
