@@ -306,6 +306,11 @@ constexpr TextLiteral Meldungen[] = {
         "Die Sperrdatei %1 stammte von einem beendeten Office-Programm und wurde entfernt.",
         "The lock file %1 was left by an office program that has ended, and has been removed.",
         "Le fichier de verrou %1 avait été laissé par un programme bureautique terminé et a été supprimé."},
+    // Why a report template that could be read is no template: not a .docx/.dotx package.
+    {&Texte::Text_680, 680,
+        "Kein Dokumentpaket (.docx oder .dotx)",
+        "Not a document package (.docx or .dotx)",
+        "Ce n'est pas un paquet de document (.docx ou .dotx)"},
 };
 
 constexpr TextLiteral SysTexte[] = {

@@ -3,6 +3,7 @@
 #include "common/filefailure.h"
 #include "common/folders.h"
 #include "common/messages.h"
+#include "common/readfile.h"
 #include "common/savename.h"
 #include "program/report/writer/sections.h"
 #include "platform/officelock.h"
@@ -288,9 +289,14 @@ void Word_Dokument_erstellen(ReportContext& ctx, int printFlag)
         if (templateInUse) {
             try {
                 word->Documents().Add(sys.Vorlage_Datei);
-            } catch (const common::Error& e) {
-                // An unreadable template gives a blank document, and says so once.
-                ctx.boxes.show(text(tx.Text_606) + QStringLiteral("\r\n") + sys.Vorlage_Datei, common::mb::Exclamation);
+            } catch (const common::Error&) {
+                // An unreadable template gives a blank document, and says so once, naming the
+                // file and why: the system's refusal (no right to read it), or no package in it.
+                QString meldung = text(tx.Text_606) + QStringLiteral("\r\n") + sys.Vorlage_Datei;
+                QFile probe;
+                const common::FileFailure why = common::openForReading(sys.Vorlage_Datei, probe);
+                meldung += QStringLiteral("\r\n") + (why.failed() ? texts::DateiFehlerText(tx, why) : text(tx.Text_680));
+                ctx.boxes.show(meldung, common::mb::Exclamation);
                 templateInUse = false;
                 word->Documents().Add();
             }

@@ -218,9 +218,30 @@ TEST_F(ReportFixture, UnreadableTemplateGivesBlankDocumentWithFrameAndHeader)
     app.System.Vorlage_benutzen = true;
     const auto parts = run();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].prompt.endsWith(vorlage));
+    // The file and why: a file that is no package.
+    EXPECT_EQ(boxes.shown[0].prompt, app.Texte.Text_606[0] + QStringLiteral("\r\n") + vorlage + QStringLiteral("\r\n")
+                                         + app.Texte.Text_680[0]);
     EXPECT_TRUE(parts.at(QStringLiteral("word/document.xml")).contains(QStringLiteral("<w:pgBorders")));
     EXPECT_TRUE(parts.count(QStringLiteral("word/kl_header1.xml")));
+
+    // A template the user may not read: the message says why, in the user's language.
+    ASSERT_TRUE(OtherUser::own(dir.path(), 0755));
+    ASSERT_TRUE(QFile::remove(reportPath()));
+    ASSERT_TRUE(OtherUser::own(dataFolder(), 0755));
+    ASSERT_TRUE(OtherUser::own(vorlage, 0755));
+    ASSERT_EQ(::chmod(QFile::encodeName(vorlage).constData(), 0000), 0);
+    boxes.clear();
+    {
+        const OtherUser user;
+        ASSERT_TRUE(user.ok());
+        app.Texte.SprachNr = 8; // Spanish
+        run();
+        app.Texte.SprachNr = 0;
+    }
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, app.Texte.Text_606[8] + QStringLiteral("\r\n") + vorlage + QStringLiteral("\r\n")
+                                         + app.Texte.Text_633[8]);
+    ASSERT_EQ(::chmod(QFile::encodeName(vorlage).constData(), 0644), 0);
 
     // A configured template that does not exist is no template at all.
     boxes.clear();
