@@ -142,6 +142,10 @@ TEST(SaveFileRights, WhereTheFileSystemRefusesTheAclTheGroupGainsNothing)
         ASSERT_NE(::fsetxattr(fd, "system.posix_acl_access", "", 0, 0), 0) << "ramfs took an attribute";
         ::close(fd);
     }
+    // The user's own attribute (where the original's file system takes one) cannot go along
+    // either; that does not stop the copy.
+    const QByteArray note("a note of the user");
+    ::setxattr(QFile::encodeName(original).constData(), "user.kelto.note", note.constData(), size_t(note.size()), 0);
 
     struct Row {
         const char* acl;  // the original's ACL beside u:daemon:rw
