@@ -234,7 +234,7 @@ TEST_F(ReportFixture, UnreadableTemplateGivesBlankDocumentWithFrameAndHeader)
     {
         const OtherUser user;
         ASSERT_TRUE(user.ok());
-        app.Texte.SprachNr = 8; // Spanish
+        app.Texte.SprachNr = 8; // Italian
         run();
         app.Texte.SprachNr = 0;
     }
