@@ -245,4 +245,21 @@ TEST(ProjektSicherung, ACopyIsNeverWrittenThroughALinkAndItsFailureDoesNotStopTh
               QStringLiteral("The backup copy ") + kopie + QStringLiteral(" cannot be made (Operation not permitted). The project was saved."));
     EXPECT_EQ(boxes.shown[0].style, common::mb::Exclamation);
     EXPECT_EQ(sys.Projekt_File, datei);
+
+    // The project's own name planted as a link: not followed, and the message names the link.
+    const QString gepflanzt = QDir(team).filePath(QStringLiteral("R.tpj"));
+    ASSERT_TRUE(QFile::link(wichtig, gepflanzt));
+    texte.Text_109[1] = QStringLiteral("Project NOT saved!!!");
+    texte.Text_631[1] = QStringLiteral("The link %1 is not followed");
+    boxes.clear();
+    {
+        const OtherUser saver;
+        ASSERT_TRUE(saver.ok());
+        EXPECT_FALSE(Projekt_Schreiben(sys, texte, boxes, gepflanzt, projekt(40)));
+    }
+    EXPECT_EQ(lies(wichtig), QByteArray("the saver's important text"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, QStringLiteral("Project NOT saved!!!\r\n") + gepflanzt + QStringLiteral("\r\nThe link ")
+                                         + gepflanzt + QStringLiteral(" is not followed"));
+    EXPECT_EQ(sys.Projekt_File, datei);
 }
