@@ -196,33 +196,45 @@ TEST_F(Betriebspunkt, FieldsAreTheOperatingPointForEveryUnitStateAndAction)
     }
 }
 
-// As a user met it: ambient 25 and inlet 70 confirmed while the flow is empty, then
-// Fahrenheit: 77.0 and 158.0 (25 degC x 9/5 + 32; 70 degC x 9/5 + 32), never 32.0 for both.
+// As a user met it: ambient 25 and inlet 70 confirmed (with Enter, or by leaving the field with
+// Tab) while the flow is empty, then Fahrenheit: 77.0 and 158.0 (25 degC x 9/5 + 32; 70 degC x
+// 9/5 + 32), never 32.0 for both; a language switch keeps them, and Save As writes 25 and 70.
 TEST_F(Betriebspunkt, IncompletePointKeepsConfirmedTemperaturesThroughFahrenheit)
 {
-    open(1);
-    type(w->TB_T_Umgebung, "25");
-    type(w->TB_T_in, "70");
-    ASSERT_TRUE(w->TB_Durchfluss->text().isEmpty());
-    EXPECT_EQ(k().T_Umgebung, 25.0);
-    EXPECT_EQ(k().T_in, 70.0);
-    menu("Menu_EH_Temp_F");
-    EXPECT_EQ(w->TB_T_Umgebung->text(), "77.0");
-    EXPECT_EQ(w->TB_T_in->text(), "158.0");
-    // A language switch keeps them, and Save As writes the point the fields show (in degC).
-    menu("Menu_Ex_Sp_dt");
-    EXPECT_EQ(w->TB_T_Umgebung->text(), "77.0");
-    EXPECT_EQ(w->TB_T_in->text(), "158.0");
-    const QString file = start.System.Projekt_Pfad + QStringLiteral("unvollstaendig.tpj");
-    projektDialoge.answers = {QStringLiteral("unvollstaendig"), file};
-    menu("ProjSaveAs");
-    QFile gespeichert(file);
-    ASSERT_TRUE(gespeichert.open(QIODevice::ReadOnly));
-    const project::Dekodiert d = project::dekodiereProjekt(gespeichert.readAll());
-    ASSERT_TRUE(d.angenommen());
-    EXPECT_EQ(d.satz.T_Umgebung, 25.0);
-    EXPECT_EQ(d.satz.T_in, 70.0);
-    EXPECT_EQ(d.satz.EH_Temp, rating::eh::Temp_F);
+    for (Qt::Key bestaetigen : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(bestaetigen == Qt::Key_Return ? "Enter" : "Tab");
+        w.reset();
+        zustand.reset();
+        start = app::AppState{};
+        open(1);
+        for (auto [feld, text] : {std::pair{w->TB_T_Umgebung, "25"}, std::pair{w->TB_T_in, "70"}}) {
+            typeOnly(feld, QString::fromLatin1(text));
+            QTest::keyClick(feld, bestaetigen);
+            QApplication::processEvents();
+            if (bestaetigen == Qt::Key_Tab)
+                EXPECT_FALSE(feld->hasFocus());
+        }
+        ASSERT_TRUE(w->TB_Durchfluss->text().isEmpty());
+        EXPECT_EQ(k().T_Umgebung, 25.0);
+        EXPECT_EQ(k().T_in, 70.0);
+        menu("Menu_EH_Temp_F");
+        EXPECT_EQ(w->TB_T_Umgebung->text(), "77.0");
+        EXPECT_EQ(w->TB_T_in->text(), "158.0");
+        menu("Menu_Ex_Sp_dt");
+        EXPECT_EQ(w->TB_T_Umgebung->text(), "77.0");
+        EXPECT_EQ(w->TB_T_in->text(), "158.0");
+        const QString file = start.System.Projekt_Pfad + QStringLiteral("unvollstaendig.tpj");
+        QFile::remove(file);
+        projektDialoge.answers = {QStringLiteral("unvollstaendig"), file};
+        menu("ProjSaveAs");
+        QFile gespeichert(file);
+        ASSERT_TRUE(gespeichert.open(QIODevice::ReadOnly));
+        const project::Dekodiert d = project::dekodiereProjekt(gespeichert.readAll());
+        ASSERT_TRUE(d.angenommen());
+        EXPECT_EQ(d.satz.T_Umgebung, 25.0);
+        EXPECT_EQ(d.satz.T_in, 70.0);
+        EXPECT_EQ(d.satz.EH_Temp, rating::eh::Temp_F);
+    }
 }
 
 // ------------------------------------------------------------------ hydraulic sizes and speeds
