@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMenu>
 #include <QSignalBlocker>
 
@@ -72,10 +73,27 @@ bool NumericFieldValidator::eventFilter(QObject* watched, QEvent* event)
             stepChecked(key->matches(QKeySequence::Undo));
             return true;
         }
+    } else if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        // Text from elsewhere that the rule would refuse where it would land is not offered a drop:
+        // the pointer says so while dragging, and the source is told that nothing was taken.
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (drag->source() != m_field && drag->mimeData() != nullptr && drag->mimeData()->hasText()
+            && !m_field->isReadOnly()) {
+            const int an = m_field->cursorPositionAt(drag->position().toPoint());
+            QString kandidat = m_text;
+            kandidat.insert(an, drag->mimeData()->text());
+            int pos = an;
+            if (validate(kandidat, pos) != Acceptable) {
+                drag->setDropAction(Qt::IgnoreAction);
+                drag->ignore();
+                return true;
+            }
+        }
     } else if (event->type() == QEvent::Drop) {
         // The field accepts every drop that carries text, whether its rule took the text or not; a
         // source offering a move would then delete what never arrived. A drop that changed nothing
-        // is refused: no action at all.
+        // (its own text dropped where it was, or one the drag did not foresee) is refused: no
+        // action at all.
         auto* drop = static_cast<QDropEvent*>(event);
         const QString vorher = m_field->text();
         static_cast<QObject*>(m_field)->event(drop);

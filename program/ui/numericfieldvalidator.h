@@ -4,7 +4,8 @@
 // It holds for every way text changes (typed keys with any modifier, paste by key, menu or middle
 // button, drop, an input method, undo and redo); a refused change is discarded as a whole and the
 // field keeps its text, and a refused drop is answered as ignored, so that the source of a move
-// keeps what was dragged. White space around an inserted text (a pasted " 25 " or "25" with a
+// keeps what was dragged (a drag whose text would be refused where it points is not offered a
+// drop at all). White space around an inserted text (a pasted " 25 " or "25" with a
 // line break) is dropped before the rule judges it. The program's own text goes through
 // programText() and stands as written: a converted value may hold what a user cannot type (the
 // minus of -12.2 degC in the inlet field).

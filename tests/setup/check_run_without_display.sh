@@ -4,7 +4,8 @@
 # session (XDG_RUNTIME_DIR) two starts find the same single-instance lock, in a folder private to
 # the user, so the second copy is refused; with the session's folder the lock lies there. A
 # closed terminal (SIGHUP), SIGTERM and Ctrl+C each end the program and its X server, and leave
-# no process and no file of xvfb-run behind.
+# no process and no file of xvfb-run behind. A lock folder that others may enter is not used: the
+# program starts all the same and says so over its window, in the language of its settings.
 # Usage: check_run_without_display.sh <source dir> <folder of the built program>
 set -euo pipefail
 source=$1 bin=$2
@@ -168,3 +169,39 @@ wait_started session-runtime
 [ -e "$work/session-runtime/kelto-line.lock" ] || fail "session-runtime: no single-instance lock in the session's folder"
 ended session-runtime INT 130
 [ -d "$work/session-runtime" ] || fail "session-runtime: the session's runtime folder was removed"
+
+# A lock folder that others may enter (here the user's own fallback folder, opened up): the
+# program starts without the lock and says so where a desktop user sees it, over its window, in
+# the language of the settings (French here), besides on standard error.
+chmod 755 "$folder"
+"${as_user[@]}" sed -i 's/^Sprache=.*/Sprache=2/I' "$home/config/kelto-line/Kelto_VX.ini"
+grep -qi '^Sprache=2' "$home/config/kelto-line/Kelto_VX.ini" || fail "open-folder: no language in the settings to set"
+[ "$(stat -c %u "$home/config/kelto-line/Kelto_VX.ini")" = "$user" ] || fail "open-folder: the settings file changed hands"
+start open-folder
+wait_started open-folder
+shown=
+for _ in $(seq 1 120); do
+  windows=$(xwindows "$program")
+  # The message box (titled with the program's name alone) beside the main window (whose title
+  # names the project).
+  if grep -q '"Kelto-Line"' <<<"$windows" && grep -q '"Kelto-Line .*activé' <<<"$windows"; then
+    shown=yes
+    break
+  fi
+  kill -0 "$program" 2>/dev/null || fail "open-folder: the program ended"
+  sleep 0.5
+done
+[ -n "$shown" ] || fail "open-folder: no message over the window: $(xwindows "$program" | grep -o '"Kelto-Line[^"]*"' | tr '\n' ' ')"
+grep -qF "Le fichier de verrou $folder/kelto-line.lock ne peut pas être utilisé (son dossier n'appartient pas à l'utilisateur seul)" \
+  "$work/out-open-folder" || fail "open-folder: the reason is not given in the language of the settings"
+# Answered, the message goes and the program goes on.
+vars=$(tr '\0' '\n' <"/proc/$program/environ" | grep -E '^(DISPLAY|XAUTHORITY)=')
+env $vars xdotool key Return
+for _ in $(seq 1 20); do
+  xwindows "$program" | grep -q '"Kelto-Line"' || break
+  sleep 0.5
+done
+xwindows "$program" | grep -q '"Kelto-Line"' && fail "open-folder: the message does not go when answered"
+kill -0 "$program" 2>/dev/null || fail "open-folder: the program ended with the message"
+echo "open-folder: started without the lock, said so over its window in the settings' language"
+ended open-folder TERM 143

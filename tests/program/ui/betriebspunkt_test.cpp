@@ -3,6 +3,7 @@
 #include "windowfixture.h"
 
 #include "program/catalogue/kdaten_hc_tab.h"
+#include "program/project/projektdatei.h"
 #include "program/ui/widgets/updown.h"
 
 #include <QAction>
@@ -13,7 +14,9 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <cmath>
+#include <map>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -56,6 +59,30 @@ std::pair<double, double> shown(const QString& text)
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
     const int decimals = dot < 0 ? 0 : int(text.size() - dot - 1);
     return {text.toDouble(), 0.5 * std::pow(10.0, -decimals) + 1e-9};
+}
+
+// A number of a unit in its quantity's base unit (degC, l/min, W), with the physical factors; a
+// mass flow with an oil density of 0.87 kg/l.
+double basis(const std::string& key, double v)
+{
+    static const std::map<std::string, std::pair<double, double>> einheiten{
+        {"Menu_EH_Temp_C", {1, 0}}, {"Menu_EH_Temp_F", {5.0 / 9, -32.0 * 5 / 9}}, {"Menu_EH_Temp_K", {1, -273.15}},
+        {"Menu_EH_Q_kgs", {60 / 0.87, 0}}, {"Menu_EH_Q_ls", {60, 0}}, {"Menu_EH_Q_lm", {1, 0}},
+        {"Menu_EH_Q_lh", {1.0 / 60, 0}}, {"Menu_EH_Q_kgh", {1 / 60.0 / 0.87, 0}}, {"Menu_EH_Q_gpm", {3.785412, 0}},
+        {"Menu_EH_Leist_kW", {1000, 0}}, {"Menu_EH_Leist_kch", {1.163, 0}}, {"Menu_EH_Leist_BTUh", {0.29307, 0}},
+        {"Menu_EH_Leist_HP", {745.7, 0}}};
+    const auto& [faktor, versatz] = einheiten.at(key);
+    return v * faktor + versatz;
+}
+
+// How far two readings of one value in these units may differ in the base unit: the density of a
+// mass flow is the medium's at its temperature, the other factors are exact to a few parts in 1000.
+double basisToleranz(const std::string& a, const std::string& b, double wert)
+{
+    const auto masse = [](const std::string& k) { return k == "Menu_EH_Q_kgs" || k == "Menu_EH_Q_kgh"; };
+    if (a.rfind("Menu_EH_Temp", 0) == 0)
+        return 0;
+    return std::abs(wert) * (masse(a) || masse(b) ? 0.06 : 0.005);
 }
 
 struct Betriebspunkt : WindowFixture {
@@ -128,12 +155,19 @@ TEST_F(Betriebspunkt, FieldsAreTheOperatingPointForEveryUnitStateAndAction)
                         EXPECT_FALSE(k().Eingabe_OK); // the point is incomplete
                     }
                     switch (aktion) {
-                    case Aktion::Einheit:
-                        menu(fc.otherUnitKey);
-                        if (std::string(fc.otherUnitKey) == uc.key)
-                            menu(fc.units.front().key);
+                    case Aktion::Einheit: {
+                        // In the other unit the field shows the same value, converted.
+                        const std::string zwischen =
+                            std::string(fc.otherUnitKey) == uc.key ? fc.units.front().key : fc.otherUnitKey;
+                        menu(zwischen.c_str());
+                        const auto [z, halb] = shown(field->text());
+                        const double soll = basis(uc.key, wert.toDouble());
+                        const double ist = basis(zwischen, z);
+                        EXPECT_NEAR(ist, soll, std::abs(basis(zwischen, z + halb) - ist) + basisToleranz(uc.key, zwischen, soll) + 1e-9)
+                            << "in " << zwischen << " the field shows " << field->text().toStdString();
                         menu(uc.key);
                         break;
+                    }
                     case Aktion::Sprache:
                         menu("Menu_Ex_Sp_dt");
                         menu("Menu_Ex_Sp_Engl");
@@ -162,19 +196,45 @@ TEST_F(Betriebspunkt, FieldsAreTheOperatingPointForEveryUnitStateAndAction)
     }
 }
 
-// As a user met it: ambient 25 and inlet 70 confirmed while the flow is empty, then
-// Fahrenheit: 77.0 and 158.0 (25 degC x 9/5 + 32; 70 degC x 9/5 + 32), never 32.0 for both.
+// As a user met it: ambient 25 and inlet 70 confirmed (with Enter, or by leaving the field with
+// Tab) while the flow is empty, then Fahrenheit: 77.0 and 158.0 (25 degC x 9/5 + 32; 70 degC x
+// 9/5 + 32), never 32.0 for both; a language switch keeps them, and Save As writes 25 and 70.
 TEST_F(Betriebspunkt, IncompletePointKeepsConfirmedTemperaturesThroughFahrenheit)
 {
-    open(1);
-    type(w->TB_T_Umgebung, "25");
-    type(w->TB_T_in, "70");
-    ASSERT_TRUE(w->TB_Durchfluss->text().isEmpty());
-    EXPECT_EQ(k().T_Umgebung, 25.0);
-    EXPECT_EQ(k().T_in, 70.0);
-    menu("Menu_EH_Temp_F");
-    EXPECT_EQ(w->TB_T_Umgebung->text(), "77.0");
-    EXPECT_EQ(w->TB_T_in->text(), "158.0");
+    for (Qt::Key bestaetigen : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(bestaetigen == Qt::Key_Return ? "Enter" : "Tab");
+        w.reset();
+        zustand.reset();
+        start = app::AppState{};
+        open(1);
+        for (auto [feld, text] : {std::pair{w->TB_T_Umgebung, "25"}, std::pair{w->TB_T_in, "70"}}) {
+            typeOnly(feld, QString::fromLatin1(text));
+            QTest::keyClick(feld, bestaetigen);
+            QApplication::processEvents();
+            if (bestaetigen == Qt::Key_Tab)
+                EXPECT_FALSE(feld->hasFocus());
+        }
+        ASSERT_TRUE(w->TB_Durchfluss->text().isEmpty());
+        EXPECT_EQ(k().T_Umgebung, 25.0);
+        EXPECT_EQ(k().T_in, 70.0);
+        menu("Menu_EH_Temp_F");
+        EXPECT_EQ(w->TB_T_Umgebung->text(), "77.0");
+        EXPECT_EQ(w->TB_T_in->text(), "158.0");
+        menu("Menu_Ex_Sp_dt");
+        EXPECT_EQ(w->TB_T_Umgebung->text(), "77.0");
+        EXPECT_EQ(w->TB_T_in->text(), "158.0");
+        const QString file = start.System.Projekt_Pfad + QStringLiteral("unvollstaendig.tpj");
+        QFile::remove(file);
+        projektDialoge.answers = {QStringLiteral("unvollstaendig"), file};
+        menu("ProjSaveAs");
+        QFile gespeichert(file);
+        ASSERT_TRUE(gespeichert.open(QIODevice::ReadOnly));
+        const project::Dekodiert d = project::dekodiereProjekt(gespeichert.readAll());
+        ASSERT_TRUE(d.angenommen());
+        EXPECT_EQ(d.satz.T_Umgebung, 25.0);
+        EXPECT_EQ(d.satz.T_in, 70.0);
+        EXPECT_EQ(d.satz.EH_Temp, rating::eh::Temp_F);
+    }
 }
 
 // ------------------------------------------------------------------ hydraulic sizes and speeds
@@ -238,6 +298,7 @@ struct HydraulikGroessen : Betriebspunkt {
 
 TEST_F(HydraulikGroessen, SpinnerOffersExactlyTheSizesOfTheSpeedInBothRegionsAndTables)
 {
+    std::set<int> gezeigteStufen;
     for (bool us : {false, true}) {
         for (bool optim : {true, false}) {
             w.reset();
@@ -245,14 +306,12 @@ TEST_F(HydraulikGroessen, SpinnerOffersExactlyTheSizesOfTheSpeedInBothRegionsAnd
             start = app::AppState{};
             hydraulik(us, optim);
             const int letzte = us ? catalogue::TypMaxUS : catalogue::TypMaxEU;
-            for (int gesucht = 0; gesucht < catalogue::HydroStufen; ++gesucht) {
-                // A search at each step; the size it finds may raise or lower the speed to its own
-                // range, and the spinner then offers the sizes of the speed shown.
-                catalogue::setzeHydroStufe(zustand->KDaten_HC_Tab, gesucht);
-                w->CB_Kuehler_suchen->click();
+            const std::string tabelle = std::string(us ? "US " : "EU ") + (optim ? "Optim" : "Rough");
+            // The size spinner down to the smallest size of the speed shown, up to the largest and
+            // down again; every size it shows is a record of that speed, and it offers them all.
+            const auto spinner = [&](const std::string& wie) {
                 const int stufe = zustand->KDaten_HC_Tab.Hydro_Drehzahl;
-                SCOPED_TRACE(std::string(us ? "US " : "EU ") + (optim ? "Optim" : "Rough") + " searched at step "
-                             + std::to_string(gesucht) + ", shown at step " + std::to_string(stufe));
+                SCOPED_TRACE(tabelle + ", " + wie + ", shown at step " + std::to_string(stufe));
                 // The sizes of that speed: an available record, and the speed within the size's range.
                 std::vector<int> erwartet;
                 for (int i = 0; i <= letzte; ++i) {
@@ -265,8 +324,9 @@ TEST_F(HydraulikGroessen, SpinnerOffersExactlyTheSizesOfTheSpeedInBothRegionsAnd
                     // No size at that speed: no result, and no size to step to.
                     EXPECT_EQ(w->TB_Kuehlertyp->text(), "---");
                     EXPECT_FALSE(w->UpDn_Kuehlertyp->isEnabled());
-                    continue;
+                    return;
                 }
+                gezeigteStufen.insert(stufe);
                 pruefeGezeigt(us, optim, stufe);
                 for (int n = 0; n < 20; ++n) {
                     w->UpDn_Kuehlertyp->downButton()->click();
@@ -286,9 +346,46 @@ TEST_F(HydraulikGroessen, SpinnerOffersExactlyTheSizesOfTheSpeedInBothRegionsAnd
                     pruefeGezeigt(us, optim, stufe);
                 }
                 EXPECT_EQ(k().Typ_Index, erwartet.front());
+            };
+            for (int gesucht = 0; gesucht < catalogue::HydroStufen; ++gesucht) {
+                // A search at each step; the size it finds may raise or lower the speed to its own
+                // range, and the spinner then offers the sizes of the speed shown.
+                catalogue::setzeHydroStufe(zustand->KDaten_HC_Tab, gesucht);
+                w->CB_Kuehler_suchen->click();
+                spinner("searched at step " + std::to_string(gesucht));
+                // Then the speed through its spinner, as a user changes it, to both ends: down with
+                // the largest size of each speed (it runs slowest), up with the smallest (spinner()
+                // leaves it). The result list follows every new speed.
+                if (w->TB_Kuehlertyp->text() == QLatin1String("---"))
+                    continue;
+                for (bool runter : {true, false}) {
+                    for (int n = 0; n < catalogue::HydroStufen; ++n) {
+                        if (runter)
+                            for (int m = 0; m < 20; ++m)
+                                w->UpDn_Kuehlertyp->upButton()->click();
+                        const int vorher = zustand->KDaten_HC_Tab.Hydro_Drehzahl;
+                        (runter ? w->UpDown_HydroRPM->downButton() : w->UpDown_HydroRPM->upButton())->click();
+                        if (zustand->KDaten_HC_Tab.Hydro_Drehzahl == vorher)
+                            break;
+                        spinner("searched at step " + std::to_string(gesucht) + ", speed " + (runter ? "down" : "up")
+                                + " from step " + std::to_string(vorher));
+                    }
+                }
             }
         }
     }
+    // Every speed step at which the catalogue has a size was shown somewhere.
+    std::set<int> stufenMitGroesse;
+    for (bool us : {false, true})
+        for (bool optim : {true, false})
+            for (int i = 0; i <= (us ? catalogue::TypMaxUS : catalogue::TypMaxEU); ++i)
+                for (int stufe = 0; stufe < catalogue::HydroStufen; ++stufe) {
+                    const catalogue::KTabSatz& r =
+                        werkTabelle(us, optim)[static_cast<std::size_t>(i)][static_cast<std::size_t>(stufe)];
+                    if (r.isAvailable() && stufe >= r.Stufe_min && stufe <= r.Stufe_max)
+                        stufenMitGroesse.insert(stufe);
+                }
+    EXPECT_EQ(gezeigteStufen, stufenMitGroesse);
 }
 
 // As a user met it: English, US, hydraulic Optim, 150 l/min, 80/30 degC, 1 kW gives H205 at

@@ -124,14 +124,16 @@ TEST_F(WindowFixture, GridsFitTheirTextsAfterEveryLanguageSwitch)
     for (bool mitErgebnis : {false, true}) {
         if (mitErgebnis)
             referencePoint();
-        for (int tab : {1, 4}) {
+        // With a grid's tab open, and with another tab open (the grids refit all the same).
+        for (int tab : {1, 4, 0}) {
             w->SSTab1->setCurrentIndex(tab);
             for (int n = 0; n <= 16; ++n) {
-                SCOPED_TRACE("language " + std::to_string(n) + (mitErgebnis ? ", result" : ", no result"));
+                SCOPED_TRACE("language " + std::to_string(n) + (mitErgebnis ? ", result" : ", no result") + ", tab "
+                             + std::to_string(tab));
                 w->MenuBar1_ItemClick(keys[static_cast<std::size_t>(n)]);
-                if (tab == 1) {
+                if (tab != 4)
                     passt(w->FG_EinbauMasse, true);
-                } else {
+                if (tab != 1) {
                     passt(w->FG_Datenuebersicht, false);
                     passt(w->FG_ErsatzTeile, false);
                 }

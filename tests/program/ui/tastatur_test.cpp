@@ -237,18 +237,21 @@ TEST_F(Tastatur, RefusedDropIsIgnoredAndATakenOneIsAMove)
             QApplication::sendEvent(feld, &hinein);
             QDragMoveEvent ueber(links, Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(feld, &ueber);
+            // While dragging, the pointer already shows whether the field would take the text.
+            EXPECT_EQ(hinein.isAccepted(), f.genommen);
+            EXPECT_EQ(ueber.isAccepted(), f.genommen);
             QDropEvent fallen(links, Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
             ASSERT_EQ(fallen.proposedAction(), Qt::MoveAction);
             QApplication::sendEvent(feld, &fallen);
+            // What the source is told: the action of an accepted drop, none for one not accepted.
+            const Qt::DropAction gemeldet = fallen.isAccepted() ? fallen.dropAction() : Qt::IgnoreAction;
             if (f.genommen) {
                 EXPECT_EQ(feld->text(), f.text + vorher);
-                EXPECT_TRUE(fallen.isAccepted());
-                EXPECT_EQ(fallen.dropAction(), Qt::MoveAction);
+                EXPECT_EQ(gemeldet, Qt::MoveAction);
                 zurueck(feld, vorher);
             } else {
                 EXPECT_EQ(feld->text(), vorher);
-                EXPECT_FALSE(fallen.isAccepted());
-                EXPECT_EQ(fallen.dropAction(), Qt::IgnoreAction);
+                EXPECT_EQ(gemeldet, Qt::IgnoreAction);
             }
         }
     }
