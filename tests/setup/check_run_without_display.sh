@@ -14,7 +14,9 @@ work=$(mktemp -d)
 sessions=()
 cleanup() {
   local s
-  for s in "${sessions[@]}"; do kill -KILL -- "-$s" 2>/dev/null || true; done
+  # scripts/run puts xvfb-run in a process group of its own: end every process of each session,
+  # so that a failed or interrupted run leaves no program and no X server behind either.
+  for s in "${sessions[@]}"; do pkill -KILL -s "$s" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
