@@ -14,6 +14,7 @@ using namespace vexachart::testing;
 namespace {
 
 struct DesktopFontDialog : PageFixture {
+    QtPageDialogs real; // the page's real dialogs: the desktop's own under the GTK theme
     QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
 
     bool available() const
@@ -55,7 +56,6 @@ TEST_F(DesktopFontDialog, KeysChangeOnlyWhatTheDialogShows)
 {
     if (!available())
         GTEST_SKIP() << "needs an X server, the GTK theme and xdotool (ctest runs this under xvfb-run)";
-    QtPageDialogs real;
     services.dialogs = &real;
     const struct {
         const char* what;
