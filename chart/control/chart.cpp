@@ -235,7 +235,7 @@ void Vexachart::InsertSingleDataArray(qint16 PlotNum, const Variant& newDataArra
         if (step == 0.0)
             step = 1.0;
         const ArrayDim rows = a.dims.at(0);
-        const size_t n = static_cast<size_t>(std::max(0, rows.count()));
+        const size_t n = static_cast<size_t>(std::max<qint64>(0, rows.count()));
         PointArray xs;
         PointArray ys;
         xs.reserve(n);
@@ -250,7 +250,9 @@ void Vexachart::InsertSingleDataArray(qint16 PlotNum, const Variant& newDataArra
         double x = 0.0;
         // Converted in order; the points before a failing element are kept (the plot was cleared).
         try {
-            for (int i = rows.lower; i <= rows.upper; ++i) {
+            // Counted in 64 bits: rows that end at the top of the 32-bit range end the loop too.
+            for (qint64 row = rows.lower; row <= rows.upper; ++row) {
+                const int i = static_cast<int>(row);
                 if (a.dims.size() == 1 || a.dims[1].lower == a.dims[1].upper) {
                     x += step;
                     const double sx = xDateAxis ? toStored(0, Variant(x)) : toStoredNumber(0, x);
@@ -293,8 +295,9 @@ void Vexachart::AddNewDataArray(const Variant& newDataArray, const Variant& xSte
         const ArrayDim cols = a.dims.at(1);
         if (cols.lower == cols.upper)
             InsertSingleDataArray(1, newDataArray, step == 0.0 ? 1.0 : step);
-        const int firstY = step == 0.0 ? cols.lower + 1 : cols.lower;
-        const int yColumns = cols.upper - firstY + 1;
+        // Column numbers in 64 bits: a first column at the top of the 32-bit range has none after it.
+        const qint64 firstY = step == 0.0 ? static_cast<qint64>(cols.lower) + 1 : cols.lower;
+        const qint64 yColumns = cols.upper - firstY + 1;
         if (yColumns > MaxCountOfPlots())
             common::raise(texts::ErrTooManyColumns, texts::source("AddNewDataArray"), texts::notEnoughPlots());
         for (int p = 1; p <= yColumns; ++p)
@@ -302,7 +305,8 @@ void Vexachart::AddNewDataArray(const Variant& newDataArray, const Variant& xSte
         if (yColumns <= 0)
             return; // no Y column: no point to add, however many rows there are
         double x = 0.0;
-        for (int i = rows.lower; i <= rows.upper; ++i) {
+        for (qint64 row = rows.lower; row <= rows.upper; ++row) {
+            const int i = static_cast<int>(row);
             Variant xv;
             if (step == 0.0) {
                 xv = newDataArray.at(i, cols.lower);
@@ -310,8 +314,8 @@ void Vexachart::AddNewDataArray(const Variant& newDataArray, const Variant& xSte
                 x += step;
                 xv = x;
             }
-            for (int c = firstY; c <= cols.upper; ++c)
-                AddNewDataPoint(static_cast<qint16>(c - firstY + 1), xv, newDataArray.at(i, c));
+            for (qint64 c = firstY; c <= cols.upper; ++c)
+                AddNewDataPoint(static_cast<qint16>(c - firstY + 1), xv, newDataArray.at(i, static_cast<int>(c)));
         }
     });
 }

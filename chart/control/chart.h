@@ -260,6 +260,12 @@ signals:
     void menuChanged();
 
 private:
+    // The export's bytes; progress counts one unit per record plus `extraUnits` of work that follows
+    // (its caller reports those), so that it ends (done = total) only when nothing follows.
+    QByteArray exportBytes(bool clipboard, qint64 extraUnits) const;
+    // Writes the export into the file, with its progress up to the end of the write; false when
+    // the file could not be written.
+    bool writeExport(const QString& path) const;
     friend class VexachartWidget;
 
     void initialize();

@@ -49,8 +49,9 @@ Variant invoke(Vexachart& c, qint32 dispid, InvokeKind kind, std::vector<Variant
             notSupported(m);
     }
     const size_t fixed = static_cast<size_t>(m->paramCount) + (put ? 1 : 0);
-    // More arguments than the member takes are refused, as a late-bound call is.
-    if (args.size() > fixed)
+    // More arguments than the member takes are refused, and so is a let or set without its value
+    // (the value is the last argument, after the indices).
+    if (args.size() > fixed || (put && args.size() < fixed))
         common::raise(ErrWrongArgumentCount, sourceOf(m),
             QStringLiteral("Wrong number of arguments or invalid property assignment"));
     for (size_t k = 0; k < static_cast<size_t>(m->paramCount); ++k)

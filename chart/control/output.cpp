@@ -13,9 +13,12 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <thread>
 
 namespace vexachart {
 
@@ -33,7 +36,9 @@ constexpr long ErrClipboard = 521;
 
 QString Vexachart::exportText(bool clipboard) const { return QString::fromUtf8(exportBytes(clipboard)); }
 
-QByteArray Vexachart::exportBytes(bool clipboard) const
+QByteArray Vexachart::exportBytes(bool clipboard) const { return exportBytes(clipboard, 0); }
+
+QByteArray Vexachart::exportBytes(bool clipboard, qint64 extraUnits) const
 {
     const std::string_view end = clipboard ? std::string_view("\n") : std::string_view("\r\n");
     const QDate today = m_services ? m_services->now().date() : QDate::currentDate();
@@ -90,8 +95,9 @@ QByteArray Vexachart::exportBytes(bool clipboard) const
         used = common::writeGeneral(out.data() + used, v, pointView) - out.data();
     };
     constexpr int ProgressStep = 1 << 16;
+    const qint64 progressTotal = records + extraUnits;
     if (m_services)
-        m_services->progress(0, records);
+        m_services->progress(0, progressTotal);
     for (int i = 1; i <= records; ++i) {
         ensure(plots * (2 * numberRoom + 2) + 2);
         for (qsizetype p = 0; p < plots; ++p) {
@@ -113,11 +119,11 @@ QByteArray Vexachart::exportBytes(bool clipboard) const
         std::memcpy(out.data() + used, end.data(), end.size());
         used += static_cast<qsizetype>(end.size());
         if (m_services && i % ProgressStep == 0)
-            m_services->progress(i, records);
+            m_services->progress(i, progressTotal);
     }
     out.truncate(used);
     if (m_services)
-        m_services->progress(records, records);
+        m_services->progress(records, progressTotal);
     return out;
 }
 
@@ -147,11 +153,41 @@ void Vexachart::SaveData(QString* XFileName)
                 common::raise(ErrClipboard, {}, QStringLiteral("Can't open Clipboard"));
             return;
         }
-        if (common::replaceFile(path, exportBytes(false)).failed())
+        if (!writeExport(path))
             common::raise(texts::ErrFileAccess, {}, QStringLiteral("Path/File access error"));
     } catch (const Error& e) {
         throw e.withSource(texts::source("SaveData"));
     }
+}
+
+bool Vexachart::writeExport(const QString& path) const
+{
+    if (!m_services)
+        return !common::replaceFile(path, exportBytes(false)).failed();
+    // The write of a long series (hundreds of megabytes, then a sync) is the last unit of the
+    // progress: it runs on a thread of its own while the progress keeps the windows painting.
+    int records = 0;
+    for (const PlotPoints& p : m_data)
+        records = std::max(records, p.count());
+    const qint64 total = static_cast<qint64>(records) + 1;
+    const QByteArray bytes = exportBytes(false, 1);
+    std::atomic<bool> written{false};
+    bool ok = false;
+    std::thread writer([&] {
+        try {
+            ok = !common::replaceFile(path, bytes).failed();
+        } catch (...) {
+            ok = false; // out of memory while staging: the file is as it was
+        }
+        written = true;
+    });
+    while (!written) {
+        m_services->progress(records, total);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    writer.join();
+    m_services->progress(total, total);
+    return ok;
 }
 
 void Vexachart::CopyDataToClipboard()

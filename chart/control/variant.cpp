@@ -17,7 +17,8 @@ namespace {
 std::optional<ArrayDim> dimension(int lower, qint64 count)
 {
     const qint64 upper = static_cast<qint64>(lower) + count - 1;
-    if (count < 0 || upper > std::numeric_limits<int>::max())
+    // An empty dimension at the very bottom of the range has an upper bound below it.
+    if (count < 0 || upper > std::numeric_limits<int>::max() || upper < std::numeric_limits<int>::min())
         return std::nullopt;
     return ArrayDim{lower, static_cast<int>(upper)};
 }
@@ -61,7 +62,7 @@ bool VariantArray::consistent() const
     // Two counts of up to 2^32 each: their product needs more than 64 bits.
     unsigned __int128 total = 1;
     for (const ArrayDim& d : dims) {
-        const qint64 count = static_cast<qint64>(d.upper) - d.lower + 1;
+        const qint64 count = d.count();
         if (count < 0)
             return false;
         total *= static_cast<unsigned __int128>(count);
@@ -175,8 +176,10 @@ size_t Variant::indexOf(int i) const
     const VariantArray& a = consistentArray();
     if (a.dims.size() != 1)
         common::raise(common::errc::SubscriptOutOfRange);
-    common::checkIndex(i - a.dims[0].lower, a.dims[0].count());
-    return static_cast<size_t>(i - a.dims[0].lower);
+    // Offsets in 64 bits: an index far below a high lower bound does not wrap into the range.
+    const qint64 r = static_cast<qint64>(i) - a.dims[0].lower;
+    common::checkIndex(r, a.dims[0].count());
+    return static_cast<size_t>(r);
 }
 
 size_t Variant::indexOf(int i, int j) const
@@ -184,9 +187,11 @@ size_t Variant::indexOf(int i, int j) const
     const VariantArray& a = consistentArray();
     if (a.dims.size() != 2)
         common::raise(common::errc::SubscriptOutOfRange);
-    common::checkIndex(i - a.dims[0].lower, a.dims[0].count());
-    common::checkIndex(j - a.dims[1].lower, a.dims[1].count());
-    return static_cast<size_t>((i - a.dims[0].lower) * a.dims[1].count() + (j - a.dims[1].lower));
+    const qint64 r = static_cast<qint64>(i) - a.dims[0].lower;
+    const qint64 c = static_cast<qint64>(j) - a.dims[1].lower;
+    common::checkIndex(r, a.dims[0].count());
+    common::checkIndex(c, a.dims[1].count());
+    return static_cast<size_t>(r * a.dims[1].count() + c);
 }
 
 Variant Variant::at(int i) const { return array().element(indexOf(i)); }

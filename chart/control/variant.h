@@ -18,7 +18,8 @@ class Variant;
 struct ArrayDim {
     int lower = 0;
     int upper = -1;
-    int count() const { return upper - lower + 1; }
+    // In 64 bits: bounds that span the whole 32-bit range count 2^32 elements.
+    qint64 count() const { return static_cast<qint64>(upper) - lower + 1; }
 };
 
 // Row-major array: element (i, j) of a two-dimensional array sits at (i - l0) * n1 + (j - l1).

@@ -37,9 +37,11 @@ struct WatchedFontDialog : QObject {
         for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
             connect(box, &QCheckBox::clicked, this, [this] { effectsClicked = true; });
     }
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show)
+        // A desktop's dialog stands in for this one: the dialog is then shown off screen.
+        auto* dialog = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && dialog && !dialog->testAttribute(Qt::WA_DontShowOnScreen))
             ownWidgetsShown = true;
         return false;
     }
@@ -67,8 +69,10 @@ std::optional<QFont> QtPageDialogs::chooseFont(const QFont& preset, QWidget* par
     //   family's first style where that name is missing: a style counts as chosen only when it
     //   changed while the family stayed;
     // - underline and strike-out count as chosen only when their boxes were clicked;
-    // - the desktop's own dialog shows no widget of this one (and for GTK has no underline or
-    //   strike-out at all, giving them back switched off).
+    // - the desktop's own dialog shows no widget of this one (Qt shows this one off screen in its
+    //   place). There a face is picked as a whole, family and style together, so a style that
+    //   differs from the one shown is taken; GTK's has no underline or strike-out at all and gives
+    //   them back switched off, so only a switched-on one counts as chosen.
     WatchedFontDialog watched(dialog, shown);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

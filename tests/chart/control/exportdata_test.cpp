@@ -157,12 +157,23 @@ TEST(DataExport, LongSeriesFileHoldsEveryValueAndReportsProgress)
         EXPECT_TRUE(fields[4].isEmpty() && fields[5].isEmpty()) << i;
     }
     EXPECT_EQ(lines[1].left(18), QByteArray("0,333333333333333\t")); // 1/3 to 15 digits, by hand
-    // Progress: starts at 0, never goes back, ends at the record count.
-    ASSERT_GE(services.progressCalls.size(), 3u);
-    EXPECT_EQ(services.progressCalls.front(), (std::pair<qint64, qint64>{0, N}));
-    EXPECT_EQ(services.progressCalls.back(), (std::pair<qint64, qint64>{N, N}));
-    for (size_t k = 1; k < services.progressCalls.size(); ++k)
+    // Progress: one unit per record and one for the write of the file; it starts at 0, never goes
+    // back, reaches the record count before the write and ends only after it.
+    ASSERT_GE(services.progressCalls.size(), 4u);
+    EXPECT_EQ(services.progressCalls.front(), (std::pair<qint64, qint64>{0, N + 1}));
+    EXPECT_EQ(services.progressCalls[services.progressCalls.size() - 2], (std::pair<qint64, qint64>{N, N + 1}));
+    EXPECT_EQ(services.progressCalls.back(), (std::pair<qint64, qint64>{N + 1, N + 1}));
+    for (size_t k = 1; k < services.progressCalls.size(); ++k) {
         EXPECT_GE(services.progressCalls[k].first, services.progressCalls[k - 1].first);
+        EXPECT_EQ(services.progressCalls[k].second, N + 1);
+    }
+    // A write that fails (no such folder) ends the progress as well, and raises the file error.
+    services.progressCalls.clear();
+    QString missing = dir.filePath("missing/long.txt");
+    EXPECT_EQ(errorOf([&] { chart->SaveData(&missing); }).number, 75);
+    ASSERT_FALSE(services.progressCalls.empty());
+    EXPECT_EQ(services.progressCalls.back(), (std::pair<qint64, qint64>{N + 1, N + 1}));
+    EXPECT_FALSE(QFile::exists(missing));
 }
 
 // Date-time text among numbers keeps every record whole (texts are longer than the room a number

@@ -249,6 +249,9 @@ TEST(MemberTable, DispatcherRefusesSurplusArgumentsAndNamesTheMember)
         {"Title", InvokeKind::Let, {QStringLiteral("a"), QStringLiteral("b")}, 450},
         {"PlotAspect", InvokeKind::Get, {qint16(1), qint16(2)}, 450},
         {"MaxCountOfPlots", InvokeKind::Let, {qint16(2), qint16(3)}, 450},
+        // A let without its value: for an indexed property the one argument is not taken as the index.
+        {"Title", InvokeKind::Let, {}, 450},
+        {"PlotAspect", InvokeKind::Let, {QStringLiteral("Plot 1¦255¦0¦0¦3¦1¦6¦True")}, 450},
         {"SetPlotColor", InvokeKind::Method, {qint16(1)}, 449},
         {"XMinGlobal", InvokeKind::Let, {Variant(1.0)}, 438},
         {"Refresh", InvokeKind::Get, {}, 438},

@@ -285,6 +285,40 @@ TEST(PlotData, ArraysThatDoNotFillTheirBoundsAreRefused)
     EXPECT_EQ(ysOf(*c, 2), (std::vector<double>{40, 50}));
 }
 
+// Arrays whose bounds sit at either end of the 32-bit range are read to their last row and column
+// and no further; an index far outside such bounds is refused, not wrapped into them.
+TEST(PlotData, ArraysAtTheEndsOfTheBoundsRangeAreReadExactly)
+{
+    constexpr int Top = 2147483647;
+    constexpr int Bottom = -2147483647 - 1;
+    auto c = makeChart();
+    c->InsertSingleDataArray(1, Variant::array1({7.0, 8.0}, Top - 1));
+    EXPECT_EQ(xsOf(*c, 1), (std::vector<double>{1, 2}));
+    EXPECT_EQ(ysOf(*c, 1), (std::vector<double>{7, 8}));
+    // Rows Top-1..Top, X and Y in the columns Top-1 and Top.
+    c->InsertSingleDataArray(2, Variant::array2(2, 2, {1, 10, 2, 20}, Top - 1, Top - 1));
+    EXPECT_EQ(xsOf(*c, 2), (std::vector<double>{1, 2}));
+    EXPECT_EQ(ysOf(*c, 2), (std::vector<double>{10, 20}));
+    // The same through AddNewDataArray: one Y column after the X column, and with a step two Y columns.
+    c->AddNewDataArray(Variant::array2(2, 2, {1, 30, 2, 40}, Top - 1, Top - 1));
+    EXPECT_EQ(ysOf(*c, 1), (std::vector<double>{30, 40}));
+    c->AddNewDataArray(Variant::array2(2, 2, {1, 30, 2, 40}, Top - 1, Top - 1), 1.0f);
+    EXPECT_EQ(ysOf(*c, 1), (std::vector<double>{1, 2}));
+    EXPECT_EQ(ysOf(*c, 2), (std::vector<double>{30, 40}));
+    // A single column at the top: X generated, no column after it to read.
+    c->AddNewDataArray(Variant::array2(2, 1, {5, 6}, Top - 1, Top));
+    EXPECT_EQ(ysOf(*c, 1), (std::vector<double>{5, 6}));
+    // An empty dimension at the bottom of the range has no upper bound to give.
+    EXPECT_EQ(errorOf([] { Variant::array1({}, Bottom); }).number, 13);
+    // Indices far from the bounds: subscript out of range.
+    const Variant high = Variant::array1({7.0, 8.0}, Top - 1);
+    EXPECT_EQ(errorOf([&] { high.at(Bottom); }).number, 9);
+    const Variant low = Variant::array2(1, 1, {3.0}, Bottom, Bottom);
+    EXPECT_EQ(low.at(Bottom, Bottom).toDouble(), 3.0);
+    EXPECT_EQ(errorOf([&] { low.at(Top, Bottom); }).number, 9);
+    EXPECT_EQ(errorOf([&] { low.at(Bottom, Top); }).number, 9);
+}
+
 // The array makers check the values against the bounds they are given.
 TEST(PlotData, ArrayMakersRefuseValuesThatDoNotFillTheBounds)
 {

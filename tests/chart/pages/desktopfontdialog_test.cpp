@@ -14,6 +14,7 @@ using namespace vexachart::testing;
 namespace {
 
 struct DesktopFontDialog : PageFixture {
+    QtPageDialogs real; // the page's real dialogs: the desktop's own under the GTK theme
     QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
 
     bool available() const
@@ -49,50 +50,46 @@ QFont underlinedStruck(const char* family, double size)
 
 } // namespace
 
-TEST_F(DesktopFontDialog, OkKeepsUnderlineAndStrikeOut)
+// What the developer does in the dialog, typed as keys, and the title font the chart then has. The
+// dialog has no underline or strike-out: the ones set before stay whatever else is chosen.
+TEST_F(DesktopFontDialog, KeysChangeOnlyWhatTheDialogShows)
 {
     if (!available())
         GTEST_SKIP() << "needs an X server, the GTK theme and xdotool (ctest runs this under xvfb-run)";
-    QtPageDialogs real;
     services.dialogs = &real;
-    const QFont before = underlinedStruck("DejaVu Serif", 12);
-    chart->setFontTitle(before);
-    ProPage_AXGrph_P3 page{services};
-    open(page);
-    chooseWithKeys(page, QStringLiteral("\"$0\" key Return"));
-    ASSERT_TRUE(page.Changed());
-    ASSERT_TRUE(page.PropertyPage_ApplyChanges());
-    const QFont f = chart->FontTitle();
-    EXPECT_EQ(f.family(), before.family());
-    EXPECT_DOUBLE_EQ(f.pointSizeF(), 12.0);
-    EXPECT_EQ(f.weight(), before.weight());
-    EXPECT_FALSE(f.italic());
-    EXPECT_TRUE(f.underline());
-    EXPECT_TRUE(f.strikeOut());
-}
-
-// Only a new size chosen in the dialog (the case): the size changes, the underline and the
-// strike-out that the dialog cannot show stay.
-TEST_F(DesktopFontDialog, NewSizeKeepsUnderlineAndStrikeOut)
-{
-    if (!available())
-        GTEST_SKIP() << "needs an X server, the GTK theme and xdotool (ctest runs this under xvfb-run)";
-    QtPageDialogs real;
-    services.dialogs = &real;
-    chart->setFontTitle(underlinedStruck("DejaVu Serif", 12));
-    ProPage_AXGrph_P3 page{services};
-    open(page);
-    // Three tabs from the search field (font list, preview) reach GTK's size slider; each Up
-    // moves it one point towards the small end, so two give 10 points.
-    chooseWithKeys(page, QStringLiteral("\"$0\" key Tab Tab Tab && sleep 0.3 && \"$0\" key Up Up && sleep 0.3"
-                                        " && \"$0\" key Return"));
-    ASSERT_TRUE(page.Changed());
-    ASSERT_TRUE(page.PropertyPage_ApplyChanges());
-    const QFont f = chart->FontTitle();
-    EXPECT_EQ(f.family(), QStringLiteral("DejaVu Serif"));
-    EXPECT_DOUBLE_EQ(f.pointSizeF(), 10.0);
-    EXPECT_FALSE(f.bold());
-    EXPECT_FALSE(f.italic());
-    EXPECT_TRUE(f.underline());
-    EXPECT_TRUE(f.strikeOut());
+    const struct {
+        const char* what;
+        const char* keys;
+        const char* family;
+        double size;
+        bool bold;
+        bool italic;
+    } cases[] = {
+        {"OK at once", "\"$0\" key Return", "DejaVu Serif", 12, false, false},
+        // Three tabs from the search field (font list, preview) reach the size slider; each Up
+        // moves it one point towards the small end, so two give 10 points.
+        {"only a new size", "\"$0\" key Tab Tab Tab && sleep 0.3 && \"$0\" key Up Up && sleep 0.3 && \"$0\" key Return",
+            "DejaVu Serif", 10, false, false},
+        // The search field filters the list; Down selects the first face that matches, Return takes
+        // it: a face of another family is family and style in one choice, both taken.
+        {"a face of another family",
+            "\"$0\" type --delay 80 'Sans Bold Oblique' && sleep 1 && \"$0\" key Down && sleep 0.5 && \"$0\" key Return",
+            "DejaVu Sans", 12, true, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        chart->setFontTitle(underlinedStruck("DejaVu Serif", 12));
+        ProPage_AXGrph_P3 page{services};
+        open(page);
+        chooseWithKeys(page, QString::fromLatin1(k.keys));
+        ASSERT_TRUE(page.Changed());
+        ASSERT_TRUE(page.PropertyPage_ApplyChanges());
+        const QFont f = chart->FontTitle();
+        EXPECT_EQ(f.family(), QString::fromLatin1(k.family));
+        EXPECT_DOUBLE_EQ(f.pointSizeF(), k.size);
+        EXPECT_EQ(f.bold(), k.bold);
+        EXPECT_EQ(f.italic(), k.italic);
+        EXPECT_TRUE(f.underline());
+        EXPECT_TRUE(f.strikeOut());
+    }
 }
