@@ -101,9 +101,15 @@ QByteArray Vexachart::exportBytes(bool clipboard, qint64 extraUnits) const
     for (int i = 1; i <= records; ++i) {
         ensure(plots * (2 * numberRoom + 2) + 2);
         for (qsizetype p = 0; p < plots; ++p) {
-            const PlotPoints& data = m_data[static_cast<size_t>(p)];
             if (p > 0)
                 out.data()[used++] = '\t';
+            // The progress lets the host's events run: a plot it removed meanwhile (a smaller
+            // MaxCountOfPlots) gives empty fields, never a read past the plot store.
+            if (static_cast<size_t>(p) >= m_data.size()) {
+                out.data()[used++] = '\t';
+                continue;
+            }
+            const PlotPoints& data = m_data[static_cast<size_t>(p)];
             if (i <= data.count()) {
                 putValue(0, xNumbers, data.x(i));
                 if (!xNumbers || !yNumbers)

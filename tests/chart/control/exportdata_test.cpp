@@ -197,3 +197,41 @@ TEST(DataExport, DateTextsBesideNumbersInALongExport)
     EXPECT_EQ(lines[1], QStringLiteral("2005/03/07/14/05/09\t0.25\t2030/12/31/23/59/59\t0.142857142857143"));
     EXPECT_EQ(lines[N], QStringLiteral("2005/03/07/14/05/09\t4999.75\t\t"));
 }
+
+// A host whose events, run while the progress is shown, remove plots or clear the data: the
+// export goes on with empty fields for what is gone and reads nothing past the plot store.
+TEST(DataExport, PlotsRemovedByTheHostDuringTheProgressGiveEmptyFields)
+{
+    struct ShrinkingServices : CountingServices {
+        vexachart::Vexachart* chart = nullptr;
+        void progress(qint64 done, qint64 total) override
+        {
+            CountingServices::progress(done, total);
+            if (done > 0 && done < total && chart->MaxCountOfPlots() > 1) {
+                chart->setMaxCountOfPlots(1);
+                chart->ClearSinglePlotDataArray(1);
+            }
+        }
+    } services;
+    auto chart = vexachart::testing::makeChart();
+    services.chart = chart.get();
+    chart->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    chart->setServices(&services);
+    chart->setMaxCountOfPlots(3);
+    chart->ClearAllPlotData();
+    constexpr int N = 200000; // more records than one progress step (65536)
+    std::vector<double> xy;
+    for (int i = 1; i <= N; ++i) {
+        xy.push_back(i);
+        xy.push_back(2.0 * i);
+    }
+    for (int plot = 1; plot <= 3; ++plot)
+        chart->InsertSingleDataArray(plot, Variant::array2(N, 2, xy));
+    const QList<QByteArray> lines = chart->exportBytes(true).split('\n');
+    // Title line, heading line, the records, nothing after the last line end.
+    ASSERT_EQ(lines.size(), 2 + N + 1);
+    // Record 65536 was written before the host's change, 65537 after it: three empty plots.
+    EXPECT_EQ(lines[1 + 65536], QByteArray("65536\t131072\t65536\t131072\t65536\t131072"));
+    EXPECT_EQ(lines[1 + 65537], QByteArray("\t\t\t\t\t"));
+    EXPECT_EQ(lines[1 + N], QByteArray("\t\t\t\t\t"));
+}
