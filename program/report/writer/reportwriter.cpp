@@ -285,7 +285,9 @@ void Word_Dokument_erstellen(ReportContext& ctx, int printFlag)
     try {
         word = ctx.createApplication(ctx.programs);
         word->Documents().setPaper(ctx.paper);
-        bool templateInUse = sys.Vorlage_benutzen && QFileInfo(sys.Vorlage_Datei).isFile();
+        // A template name that leads to nothing is no template; anything else there (also a
+        // folder or a pipe) is tried, so that what cannot be used is named with why.
+        bool templateInUse = sys.Vorlage_benutzen && QFileInfo::exists(sys.Vorlage_Datei);
         if (templateInUse) {
             try {
                 word->Documents().Add(sys.Vorlage_Datei);

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <cstring>
 #include <deque>
+#include <sys/stat.h>
 
 using namespace reporttest;
 
@@ -242,6 +243,23 @@ TEST_F(ReportFixture, UnreadableTemplateGivesBlankDocumentWithFrameAndHeader)
     EXPECT_EQ(boxes.shown[0].prompt, app.Texte.Text_606[8] + QStringLiteral("\r\n") + vorlage + QStringLiteral("\r\n")
                                          + app.Texte.Text_633[8]);
     ASSERT_EQ(::chmod(QFile::encodeName(vorlage).constData(), 0644), 0);
+
+    // A pipe or a folder under the template's name is named with why, at once, and the report
+    // is written on a blank document.
+    const QString pipe = dir.filePath(QStringLiteral("rohr.dotx"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString mappe = dir.filePath(QStringLiteral("mappe.dotx"));
+    ASSERT_TRUE(QDir().mkdir(mappe));
+    for (const QString& notAFile : {pipe, mappe}) {
+        boxes.clear();
+        ASSERT_TRUE(QFile::remove(reportPath()));
+        app.System.Vorlage_Datei = notAFile;
+        const auto onBlank = run();
+        ASSERT_EQ(boxes.shown.size(), 1u) << notAFile.toStdString();
+        EXPECT_EQ(boxes.shown[0].prompt, app.Texte.Text_606[0] + QStringLiteral("\r\n") + notAFile + QStringLiteral("\r\n")
+                                             + app.Texte.Text_650[0]);
+        EXPECT_TRUE(onBlank.count(QStringLiteral("word/kl_header1.xml"))) << notAFile.toStdString();
+    }
 
     // A configured template that does not exist is no template at all.
     boxes.clear();
