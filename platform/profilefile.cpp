@@ -1,4 +1,5 @@
 #include "platform/profilefile.h"
+#include "common/folders.h"
 #include "common/readfile.h"
 #include "common/savefile.h"
 #include <QDir>
@@ -270,8 +271,8 @@ ProfileEdit profileWithValue(const QByteArray& content, const QString& section, 
 common::FileFailure storeProfileFile(const QString& filePath, const QByteArray& content)
 {
     const QString folder = QFileInfo(filePath).absolutePath();
-    if (!QDir().mkpath(folder))
-        return {common::FileFailure::Kind::FolderNotCreated, {}, folder};
+    if (common::FileFailure failure = common::makeFolder(folder); failure.failed())
+        return failure;
     return common::replaceFile(filePath, content);
 }
 

@@ -1,5 +1,6 @@
 #include "program/project/projekt_befehle.h"
 
+#include "common/folders.h"
 #include "common/savename.h"
 #include "program/project/projektdatei_datei.h"
 #include "program/texts/dateifehler.h"
@@ -53,13 +54,16 @@ bool Dateidialog_abgebrochen(const QString& dateiName)
     return dateiName.isEmpty() || dateiName == QLatin1String("*.tpj") || QFileInfo(dateiName).fileName().size() < 5;
 }
 
-bool Projekt_DatenordnerBereit(texts::System& sys, const QString& standardOrdner)
+bool Projekt_DatenordnerBereit(texts::System& sys, const QString& standardOrdner, common::FileFailure* why)
 {
     if (sys.Projekt_Pfad.isEmpty())
         sys.Projekt_Pfad = standardOrdner;
     if (!sys.Projekt_Pfad.endsWith(QLatin1Char('/')))
         sys.Projekt_Pfad += QLatin1Char('/');
-    return QDir().mkpath(sys.Projekt_Pfad);
+    const common::FileFailure failure = common::makeFolder(sys.Projekt_Pfad);
+    if (why != nullptr)
+        *why = failure;
+    return !failure.failed();
 }
 
 QString Projekt_Speicherziel(const texts::System& sys)

@@ -13,6 +13,7 @@
 //             returns a record, apply it in one pass (Projekt_inKuehlerDaten, units through the
 //             setters, report options, option buttons, region rule), then validate and search.
 //   Recent:   Projekt_Lesen(entry) as for Open (it reports a vanished file itself).
+#include "common/filefailure.h"
 #include "common/messages.h"
 #include "program/project/projektdatei.h"
 #include "program/texts/system.h"
@@ -42,8 +43,9 @@ QString Projekt_DateiAusAntwort(const QString& antwort);
 bool Dateidialog_abgebrochen(const QString& dateiName);
 
 // Makes sure the data folder exists: an empty Projekt_Pfad becomes standardOrdner (the folder
-// always ends with "/"); the folder is created when missing. False when it cannot be created.
-bool Projekt_DatenordnerBereit(texts::System& sys, const QString& standardOrdner);
+// always ends with "/"); the folder is created when missing. False when it cannot be created;
+// then why, when given, says so with the system's reason.
+bool Projekt_DatenordnerBereit(texts::System& sys, const QString& standardOrdner, common::FileFailure* why = nullptr);
 
 // Where Save writes without asking: the current project file when there is one, else
 // Projekt_Pfad & Projekt_Name & ".tpj" (so make the data folder ready first). Empty when the

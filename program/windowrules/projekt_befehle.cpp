@@ -35,11 +35,11 @@ const QString& ProjektBefehle::text(const texts::SprachText& t) const
     return t[static_cast<std::size_t>(n >= 0 && n <= 16 ? n : 1)];
 }
 
-QString ProjektBefehle::ordner(bool anlegen)
+QString ProjektBefehle::ordner(bool anlegen, common::FileFailure* why)
 {
     const QString standard = standardOrdner ? standardOrdner() : QString();
     if (anlegen)
-        return project::Projekt_DatenordnerBereit(m_sys, standard) ? m_sys.Projekt_Pfad : QString();
+        return project::Projekt_DatenordnerBereit(m_sys, standard, why) ? m_sys.Projekt_Pfad : QString();
     if (m_sys.Projekt_Pfad.isEmpty())
         m_sys.Projekt_Pfad = standard;
     return m_sys.Projekt_Pfad;
@@ -92,14 +92,12 @@ bool ProjektBefehle::Projekt_SaveAs()
         if (vorschlag.isEmpty())
             return false;
     }
-    QString o = ordner(true);
+    common::FileFailure fehler;
+    QString o = ordner(true, &fehler);
     if (o.isEmpty()) {
         // The data folder cannot be made (a home folder that cannot be written, a file in its
-        // place): say so, and let the user pick a place of their own in the dialog, which opens in
-        // the nearest folder that exists.
-        common::FileFailure fehler;
-        fehler.kind = common::FileFailure::Kind::FolderNotCreated;
-        fehler.path = m_sys.Projekt_Pfad;
+        // place): say so and why, and let the user pick a place of their own in the dialog, which
+        // opens in the nearest folder that exists.
         m_boxes.show(texts::DateiFehlerText(m_texte, fehler), common::mb::Exclamation, text(m_texte.Text_100));
         o = common::nearestExistingFolder(m_sys.Projekt_Pfad);
     }

@@ -3,6 +3,7 @@
 // the project loaded at the first activation. They choose file names and folders, ask before
 // unsaved work is dropped and keep the recent list; reading and writing the file and applying it
 // to the window belong to the project storage below.
+#include "common/filefailure.h"
 #include "program/texts/system.h"
 #include "program/texts/texte.h"
 
@@ -80,7 +81,7 @@ private:
     bool ersetzenErlaubt(const QString& datei);
     // The data folder with its final "/" (the default one when none is set); created when asked to.
     // Empty when it cannot be created.
-    QString ordner(bool anlegen);
+    QString ordner(bool anlegen, common::FileFailure* why = nullptr);
     void titel()
     {
         if (titelNeu)

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -60,4 +62,40 @@ TEST(NearestExistingFolder, WalksUpToAFolderThatExists)
     EXPECT_EQ(common::nearestExistingFolder(d + "/Kelto-Line/Data/"), d);
     EXPECT_EQ(common::nearestExistingFolder(d + "/file/Data"), d); // a file is no folder
     EXPECT_EQ(common::nearestExistingFolder(QString()), QDir::homePath());
+}
+
+// Making a folder that cannot be made names the folder asked for and the system's reason of the
+// step that failed; one that exists or can be made is no failure. (A parent the user may not
+// write is tried as another user by the save and report tests of a home folder that is read-only.)
+TEST(MakeFolder, SaysWhyAFolderCannotBeMade)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString d = dir.path();
+    QFile file(d + "/file");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    struct Case {
+        QString folder;
+        common::FileFailure::Kind kind;
+        int code;
+    };
+    const Case cases[] = {
+        {d, common::FileFailure::Kind::None, 0},                                    // exists
+        {d + "/a/b/c/", common::FileFailure::Kind::None, 0},                        // made with its parents
+        {d + "/file", common::FileFailure::Kind::FolderNotCreated, ENOTDIR},        // a file in the way
+        {d + "/file/Data", common::FileFailure::Kind::FolderNotCreated, ENOTDIR},   // a file as a parent
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        const common::FileFailure f = common::makeFolder(c.folder);
+        EXPECT_EQ(f.kind, c.kind);
+        EXPECT_EQ(f.code, c.code);
+        if (c.kind == common::FileFailure::Kind::None) {
+            EXPECT_TRUE(QFileInfo(c.folder).isDir());
+        } else {
+            EXPECT_EQ(f.path, c.folder);
+            EXPECT_FALSE(f.reason.isEmpty());
+        }
+    }
 }

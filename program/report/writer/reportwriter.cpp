@@ -181,7 +181,7 @@ namespace {
 // The default folder cannot be made (a home folder that cannot be written): says so, and lets the
 // user pick the document's place in a save dialog that opens in the nearest folder that exists.
 // Empty when the user cancels or no dialog is at hand.
-QString anderenOrtWaehlen(ReportContext& ctx, const QString& name)
+QString anderenOrtWaehlen(ReportContext& ctx, const QString& name, const common::FileFailure& fehler)
 {
     const texts::Texte& tx = ctx.app.Texte;
     auto text = [&](const texts::SprachText& t) { return texts::textInSprache(t, tx.SprachNr); };
@@ -190,9 +190,6 @@ QString anderenOrtWaehlen(ReportContext& ctx, const QString& name)
         ctx.boxes.show(text(tx.Text_108) + QStringLiteral("\r\n") + ordner, common::mb::Critical);
         return {};
     }
-    common::FileFailure fehler;
-    fehler.kind = common::FileFailure::Kind::FolderNotCreated;
-    fehler.path = ordner;
     // The dialog is the user's: no hourglass over it.
     ctx.window.setBusy(false);
     ctx.boxes.show(texts::DateiFehlerText(tx, fehler), common::mb::Exclamation);
@@ -266,8 +263,8 @@ void Word_Dokument_erstellen(ReportContext& ctx, int printFlag)
     QString datei;
     if (!QFileInfo(sys.Projekt_Pfad).isDir()) {
         sys.Projekt_Pfad = ctx.defaultDataFolder;
-        if (!QDir().mkpath(sys.Projekt_Pfad)) {
-            datei = anderenOrtWaehlen(ctx, reportBaseName(sys.Projekt_Name) + QStringLiteral(".docx"));
+        if (const common::FileFailure fehler = common::makeFolder(sys.Projekt_Pfad); fehler.failed()) {
+            datei = anderenOrtWaehlen(ctx, reportBaseName(sys.Projekt_Name) + QStringLiteral(".docx"), fehler);
             if (datei.isEmpty())
                 return;
         }

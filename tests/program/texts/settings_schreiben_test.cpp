@@ -93,9 +93,9 @@ TEST(SettingsWriting, WhatFailedIsSaidInTheUsersLanguage)
         QString ini;
         QString grund;
     } faelle[] = {
-        // A file stands where the settings folder should be made.
+        // A file stands where the settings folder should be made: the folder, and why.
         {dir.filePath(QStringLiteral("datei/kelto/Kelto_VX.ini")),
-         polnisch(603).arg(dir.filePath(QStringLiteral("datei/kelto")))},
+         polnisch(603).arg(dir.filePath(QStringLiteral("datei/kelto"))) + QStringLiteral(": ") + polnisch(639)},
         // A folder under the settings file's name cannot be read as one.
         {dir.filePath(QStringLiteral("ordner")), polnisch(650)},
     };

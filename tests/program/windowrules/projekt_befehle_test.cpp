@@ -403,10 +403,10 @@ TEST_F(ProjektBefehleTest, SaveAsOpensTheDialogWhenTheDataFolderCannotBeMade)
         dialoge.answers = {QStringLiteral("pump"), ziel};
         EXPECT_TRUE(ueberSpeichern ? befehle.Projekt_Save() : befehle.Projekt_SaveAs());
         EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/Kelto-Line")));
-        // One warning that names the folder; it does not end the command.
+        // One warning that names the folder and why (the home folder may not be written); it does
+        // not end the command.
         ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_TRUE(boxes.shown[0].prompt.contains(data) || boxes.shown[0].prompt.contains(QDir::toNativeSeparators(data)))
-            << boxes.shown[0].prompt.toStdString();
+        EXPECT_EQ(boxes.shown[0].prompt, texte.Text_603[0].arg(QDir::toNativeSeparators(data)) + ": " + texte.Text_633[0]);
         EXPECT_EQ(common::mb::iconOf(boxes.shown[0].style), common::mb::Exclamation);
         ASSERT_EQ(dialoge.asked.size(), 2);
         EXPECT_EQ(dialoge.asked[1], "save|Aktuelles Projekt speichern?|" + home + "|pump");

@@ -335,7 +335,8 @@ TEST_F(ReportFixture, DataFolderThatCannotBeMadeLeavesTheChoiceToTheUser)
         report::Word_Dokument_erstellen(*ctx, report::Vorschau);
         EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/Kelto-Line")));
         ASSERT_GE(boxes.shown.size(), 1u);
-        EXPECT_TRUE(boxes.shown[0].prompt.contains(ctx->defaultDataFolder)) << boxes.shown[0].prompt.toStdString();
+        // The folder and why it cannot be made: the home folder may not be written.
+        EXPECT_EQ(boxes.shown[0].prompt, app.Texte.Text_603[0].arg(ctx->defaultDataFolder) + ": " + app.Texte.Text_633[0]);
         EXPECT_EQ(common::mb::iconOf(boxes.shown[0].style), common::mb::Exclamation);
         EXPECT_EQ(asked, QStringList{app.Texte.Titel_Text[0] + "|" + home + "|Pumpe3.docx|free"});
         EXPECT_EQ(boxes.shown.size(), 1u + f.yesNo.size());
