@@ -65,6 +65,12 @@ start() {
   local env=(PATH="$work/bin" HOME="$home" TMPDIR="$home/tmp" XDG_CONFIG_HOME="$home/config" LANG=C.UTF-8
     KELTO_BUILD_DIR="$work/build")
   [ -n "$given" ] && env+=(XDG_RUNTIME_DIR="$given")
+  # A sanitizer build's program keeps the options of the test run (its leak suppressions of
+  # system libraries above all).
+  local option
+  for option in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!option:-}" ] && env+=("$option=${!option}")
+  done
   setsid "${as_user[@]}" env --default-signal=INT -i "${env[@]}" "$source/scripts/run" >"$work/out-$name" 2>&1 &
   sid=$!
   sessions+=("$sid")
