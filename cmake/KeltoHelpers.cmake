@@ -35,8 +35,10 @@ function(kelto_test_again name tests)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test)
   # Run from the build folder, where the compiler ran: with ccache's base folder set, __FILE__ is
   # relative to it, and tests find their fixtures in the source tree through __FILE__.
-  add_test(NAME ${name} COMMAND ${name} --gtest_color=no WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # A run in which a case skipped is listed by ctest as skipped, not as passed (skips_shown.sh).
+  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/setup/skips_shown.sh $<TARGET_FILE:${name}> --gtest_color=no
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" SKIP_RETURN_CODE 77)
 endfunction()
 
 # kelto_install_library(<target> PACKAGE <Name> DESCRIPTION <text> QT <Qt components...>

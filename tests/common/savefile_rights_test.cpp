@@ -80,8 +80,9 @@ TEST(SaveFileRights, TheAclAndTheUsersAttributesAreCarriedOverAndNeverWidened)
     EXPECT_EQ(bytesOf(file), QByteArray("new"));
     EXPECT_EQ(aclTool(QStringLiteral("getfacl"), {QStringLiteral("-cp"), file}).value_or(QString()), before);
     EXPECT_EQ(modeOf(file), modeBefore);
-    if (userAttributes)
+    if (userAttributes) {
         EXPECT_EQ(attribute(file, "user.kelto.note"), note);
+    }
 
     // A folder whose default ACL would give daemon every right: a file that had no ACL keeps none.
     ASSERT_TRUE(aclTool(QStringLiteral("setfacl"), {QStringLiteral("-d"), QStringLiteral("-m"), QStringLiteral("u:daemon:rwx"), dir.path()}));

@@ -68,6 +68,12 @@ start() {
   local env=(PATH="$work/bin" HOME="$home" TMPDIR="$home/tmp" XDG_CONFIG_HOME="$home/config" LANG=C.UTF-8
     KELTO_BUILD_DIR="$work/build")
   [ -n "$given" ] && env+=(XDG_RUNTIME_DIR="$given")
+  # A sanitizer build's program keeps the options of the test run (its leak suppressions of
+  # system libraries above all).
+  local option
+  for option in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!option:-}" ] && env+=("$option=${!option}")
+  done
   setsid "${as_user[@]}" env --default-signal=INT -i "${env[@]}" "$source/scripts/run" >"$work/out-$name" 2>&1 &
   sid=$!
   sessions+=("$sid")
@@ -87,6 +93,16 @@ wait_started() {
   grep -q "Xvfb" "$work/out-$name" && grep -q "Ctrl+C" "$work/out-$name" \
     || fail "$name: the terminal is not told that the program runs under Xvfb and how to end it"
   program=$pid
+}
+
+# appears <file>: the file is there, or comes within 30 seconds (a program under the sanitizers
+# takes its lock well after it has started; the settings of an earlier start are there already).
+appears() {
+  for _ in $(seq 1 60); do
+    [ -e "$1" ] && return 0
+    sleep 0.5
+  done
+  return 1
 }
 
 # xwindows <program pid>: the names of the windows on the program's X server.
@@ -120,7 +136,7 @@ first_sid=$sid first_program=$program
 grep -q '^XDG_RUNTIME_DIR=' <(tr '\0' '\n' <"/proc/$first_program/environ") \
   && fail "first: scripts/run gave the program a runtime folder of the run"
 folder=$home/tmp/kelto-line-$user
-[ -e "$folder/kelto-line.lock" ] || fail "first: no single-instance lock in $folder"
+appears "$folder/kelto-line.lock" || fail "first: no single-instance lock in $folder"
 [ "$(stat -c '%a %u %F' "$folder")" = "700 $user directory" ] || fail "first: $folder is not the user's alone"
 
 start second
@@ -168,7 +184,7 @@ chown "$user" "$work/session-runtime"
 chmod 700 "$work/session-runtime"
 start session-runtime "$work/session-runtime"
 wait_started session-runtime
-[ -e "$work/session-runtime/kelto-line.lock" ] || fail "session-runtime: no single-instance lock in the session's folder"
+appears "$work/session-runtime/kelto-line.lock" || fail "session-runtime: no single-instance lock in the session's folder"
 ended session-runtime INT 130
 [ -d "$work/session-runtime" ] || fail "session-runtime: the session's runtime folder was removed"
 

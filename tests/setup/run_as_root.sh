@@ -3,17 +3,19 @@
 # directly where the tests run as root, else as root of a user namespace of the caller's own, in
 # which a range of the caller's subordinate ids (/etc/subuid, /etc/subgid, mapped by newuidmap and
 # newgidmap of the package uidmap) stands for the other users and groups. Where neither is possible
-# it prints "SKIPPED:" and why; ctest reports the test as skipped (SKIP_REGULAR_EXPRESSION).
+# it prints "SKIPPED:" and why and ends with status 77, which ctest reports as skipped
+# (SKIP_RETURN_CODE); so does a run in which GoogleTest skipped a case (skips_shown.sh).
 #
 #   run_as_root.sh <command> [arguments...]
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 if [ "$(id -u)" -eq 0 ]; then
-  exec "$@"
+  exec "$here/skips_shown.sh" "$@"
 fi
 skip() {
   echo "SKIPPED: needs root, or a user namespace with other ids: $*"
   echo "(install the package uidmap and give $(id -un) ranges in /etc/subuid and /etc/subgid, or run the tests as root)"
-  exit 0
+  exit 77
 }
 # The first range of a user's subordinate ids: "<start> <count>" (by name or by number).
 range_of() {
@@ -30,7 +32,7 @@ unshare --user true 2>/dev/null || skip "this machine allows no user namespaces"
 sync=$(mktemp -u "${TMPDIR:-/tmp}/kelto-userns-XXXXXX")
 mkfifo -m 600 "$sync"
 trap 'rm -f "$sync"' EXIT
-unshare --user -- bash -c 'read -r go < "$1"; [ "$go" = go ] || exit 3; shift; exec "$@"' _ "$sync" "$@" &
+unshare --user -- bash -c 'read -r go < "$1"; [ "$go" = go ] || exit 3; shift; exec "$@"' _ "$sync" "$here/skips_shown.sh" "$@" &
 child=$!
 if newuidmap "$child" 0 "$(id -u)" 1 1 "$uid_start" "$uid_count" \
   && newgidmap "$child" 0 "$(id -g)" 1 1 "$gid_start" "$gid_count"; then

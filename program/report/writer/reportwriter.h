@@ -34,7 +34,7 @@ struct ReportContext {
     // A save dialog (title, folder it opens in, proposed name) where the user picks the document
     // when the default folder cannot be made; the answer as the dialog gave it, empty when
     // cancelled. Unset: such a report is not written.
-    std::function<QString(const QString&, const QString&, const QString&)> saveDialog;
+    std::function<QString(const QString&, const QString&, const QString&)> saveDialog{};
     // Size of the chart pictures: 16 x 10 cm, rendered at 200 dpi.
     double chartWidthCm = 16.0;
     double chartHeightCm = 10.0;

@@ -201,3 +201,17 @@ TEST(TimeTicks, LevelsStepsAndTicks)
     // A tick on the upper border is not drawn (levels 2..6).
     EXPECT_EQ(t(at(2005, 3, 7, 10), at(2005, 3, 7, 10, 3)).values.back(), at(2005, 3, 7, 10, 2, 30));
 }
+
+// Whole minutes and hours are counted from the same origin on both sides of the serials' day 0
+// (30 December 1899): a range from hh:59:30 to four hours and 59 minutes later crosses 300 minute
+// marks (00:00 to 04:59, by hand), one too many for the minute level, wherever it lies. Counting
+// towards zero would find 299 before day 0 and pick the minute level there.
+TEST(TimeTicks, LevelsBeforeDayZeroCountAsAfterIt)
+{
+    const auto steps = defaultTimeStepTable();
+    EXPECT_EQ(chooseTimeLevel(at(2005, 3, 6, 23, 59, 30), at(2005, 3, 7, 4, 59), steps).level, 4);
+    EXPECT_EQ(chooseTimeLevel(at(1899, 12, 29, 23, 59, 30), at(1899, 12, 30, 4, 59), steps).level, 4);
+    EXPECT_EQ(chooseTimeLevel(at(1800, 1, 1, 23, 59, 30), at(1800, 1, 2, 4, 59), steps).level, 4);
+    // One minute mark fewer: the minute level, before day 0 as after it.
+    EXPECT_EQ(chooseTimeLevel(at(1899, 12, 29, 23, 59, 30), at(1899, 12, 30, 4, 58, 59), steps).level, 5);
+}

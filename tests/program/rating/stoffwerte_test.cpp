@@ -115,13 +115,21 @@ TEST_F(StoffwertFixture, NichtEndlicheTemperaturIstFehler6)
 
 TEST(Stoffwerte, ViskositaetDerNeunSortenBei40Grad)
 {
-    const double nenn[AnzahlOelSorten] = {32.0, 45.7, 67.8, 99.5, 150.0, 217.8, 321.2, 463.5, 678.0};
+    // ν = 10^(e^(B + 40·A)) cSt from each grade's coefficients, and f = 0.0324·ν + 0.0253, worked
+    // out apart from the code (ISO VG 46: ν = 10^(e^(0.9746 − 0.468)) = 45.6708, f = 1.505035).
+    const struct {
+        double nu, f;
+    } erwartet[AnzahlOelSorten] = {
+        {31.98974, 1.061768}, {45.67082, 1.505035}, {67.83211, 2.223060},
+        {99.47340, 3.248238}, {150.05242, 4.886998}, {217.77583, 7.081237},
+        {321.20504, 10.432343}, {463.50604, 15.042896}, {677.95077, 21.990905},
+    };
     common::RecordingMessageBoxes boxes;
     for (int sorte = 0; sorte < AnzahlOelSorten; ++sorte) {
         KuehlerDaten d;
         const double f = Stoffwert_Viskositaet(40, sorte, d, boxes);
-        EXPECT_NEAR(d.Visk_Medium, nenn[sorte], 0.1) << sorte;
-        EXPECT_DOUBLE_EQ(f, 0.0324 * d.Visk_Medium + 0.0253) << sorte;
+        EXPECT_NEAR(d.Visk_Medium, erwartet[sorte].nu, 1e-5) << sorte;
+        EXPECT_NEAR(f, erwartet[sorte].f, 1e-6) << sorte;
     }
     KuehlerDaten d;
     EXPECT_NEAR(Stoffwert_Viskositaet(40, 1, d, boxes), 1.50503, 1e-5);

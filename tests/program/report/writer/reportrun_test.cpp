@@ -340,11 +340,13 @@ TEST_F(ReportFixture, DataFolderThatCannotBeMadeLeavesTheChoiceToTheUser)
         EXPECT_EQ(common::mb::iconOf(boxes.shown[0].style), common::mb::Exclamation);
         EXPECT_EQ(asked, QStringList{app.Texte.Titel_Text[0] + "|" + home + "|Pumpe3.docx|free"});
         EXPECT_EQ(boxes.shown.size(), 1u + f.yesNo.size());
-        if (!f.yesNo.empty())
+        if (!f.yesNo.empty()) {
             EXPECT_TRUE(boxes.shown[1].prompt.startsWith("Bericht.docx")) << boxes.shown[1].prompt.toStdString();
+        }
         EXPECT_EQ(programs->opened.size(), f.written ? 1u : 0u);
-        if (f.written)
+        if (f.written) {
             EXPECT_EQ(programs->opened[0], elsewhere + "/Bericht.docx");
+        }
         EXPECT_FALSE(window.busy);
     }
     EXPECT_FALSE(QFileInfo::exists(elsewhere + "/Bericht"));
