@@ -2,6 +2,7 @@
 // attributes that dialog cannot show (underline, strike-out) stay as they were.
 #include "chart/pages/fontspage.h"
 #include "chart/pages/pagedialogs.h"
+#include "desktopkeys.h"
 #include "pagesfixture.h"
 #include <QGuiApplication>
 #include <QProcess>
@@ -26,15 +27,11 @@ struct DesktopFontDialog : PageFixture {
     // Runs the page's font button 0 while xdotool types keys into the dialog once its window is there.
     void chooseWithKeys(ProPage_AXGrph_P3& page, const QString& keys)
     {
+        // The keys move sliders and lists: sent once only.
         QProcess keyboard;
-        keyboard.start(QStringLiteral("/bin/sh"),
-            {QStringLiteral("-c"),
-                QStringLiteral("timeout 20 \"$0\" search --sync --onlyvisible --name '^Select Font$' windowfocus --sync"
-                               " && sleep 0.8 && %1")
-                    .arg(keys),
-                xdotool});
+        startDesktopDialogKeys(keyboard, xdotool, QStringLiteral("^Select Font$"), QStringLiteral("sleep 0.3 && ") + keys);
         page.CmdGetFont_Click(0);
-        ASSERT_TRUE(keyboard.state() == QProcess::NotRunning || keyboard.waitForFinished(30000));
+        ASSERT_TRUE(desktopDialogKeysDone(keyboard));
         EXPECT_EQ(keyboard.exitCode(), 0) << keyboard.readAllStandardError().toStdString();
     }
 };

@@ -4,6 +4,8 @@
 #include "chart/control/chart.h"
 #include "chart/control/widget.h"
 
+#include "desktopkeys.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -66,12 +68,8 @@ TEST(ChartDesktopDialog, ExportsAskBeforeReplacingTheCompletedName)
 
             // Types "chart" into the dialog once its window is there, as a user at the keyboard does.
             QProcess tastatur;
-            tastatur.start(QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"),
-                    QStringLiteral("timeout 20 \"$0\" search --sync --onlyvisible --name \"^$1\\$\" windowfocus --sync"
-                                   " && sleep 0.5 && \"$0\" key ctrl+a && \"$0\" type chart && sleep 0.3"
-                                   " && \"$0\" key Return"),
-                    xdotool, QLatin1String(f.titel)});
+            startDesktopDialogKeys(tastatur, xdotool, QStringLiteral("^%1$").arg(QLatin1String(f.titel)),
+                QStringLiteral("\"$0\" key ctrl+a && \"$0\" type chart && sleep 0.3 && \"$0\" key Return"), 3);
             // The question about the completed name is answered as the case says.
             QString frage;
             QTimer beantworter;
@@ -85,7 +83,7 @@ TEST(ChartDesktopDialog, ExportsAskBeforeReplacingTheCompletedName)
             QString name;
             f.export_(&name);
             beantworter.stop();
-            ASSERT_TRUE(tastatur.state() == QProcess::NotRunning || tastatur.waitForFinished(30000));
+            ASSERT_TRUE(desktopDialogKeysDone(tastatur));
             EXPECT_EQ(tastatur.exitCode(), 0) << tastatur.readAllStandardError().toStdString();
 
             EXPECT_TRUE(frage.contains(QLatin1String(f.datei))) << frage.toStdString();

@@ -2,6 +2,7 @@
 // and the dialog asks about replacing exactly that file (the command completes the name and asks
 // about the file it becomes).
 #include "program/ui/projekt_dialoge.h"
+#include "desktopkeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -94,16 +95,12 @@ TEST(QtProjektDialoge, DesktopDialogReturnsTheNameAsTyped)
 
     // Types into the dialog once its window is there, as a user at the keyboard does.
     QProcess tastatur;
-    tastatur.start(QStringLiteral("/bin/sh"),
-                   {QStringLiteral("-c"),
-                    QStringLiteral("timeout 20 \"$0\" search --sync --onlyvisible --name '^Desktop dialog$' windowfocus --sync"
-                                   " && sleep 0.5 && \"$0\" key ctrl+a && \"$0\" type pump && sleep 0.3"
-                                   " && \"$0\" key Return"),
-                    xdotool});
+    startDesktopDialogKeys(tastatur, xdotool, QStringLiteral("^Desktop dialog$"),
+                           QStringLiteral("\"$0\" key ctrl+a && \"$0\" type pump && sleep 0.3 && \"$0\" key Return"), 3);
     ui::QtProjektDialoge dialoge(nullptr);
     const QString antwort = dialoge.speichernUnter(QStringLiteral("Desktop dialog"), ordner, QStringLiteral("Vorschlag"));
     // Typing ends with the dialog; its end may already have been seen while the dialog ran.
-    ASSERT_TRUE(tastatur.state() == QProcess::NotRunning || tastatur.waitForFinished(30000));
+    ASSERT_TRUE(desktopDialogKeysDone(tastatur));
     EXPECT_EQ(tastatur.exitCode(), 0) << tastatur.readAllStandardError().toStdString();
     EXPECT_EQ(antwort, ordner + QStringLiteral("pump"));
 }
