@@ -5,12 +5,25 @@
 # run, and its output (ctest -V, Testing/Temporary/LastTest.log) the cases and why. A run with a
 # failed case stays a failure, skipped cases or not.
 #
+# Under the sanitizers, the leak checker's own thread now and then crashes at the program's end
+# ("Tracer caught signal"), after every case has passed: that says nothing about the program, so
+# such a run is made once more, saying so; a second crash stays a failure.
+#
 #   skips_shown.sh <command> [arguments...]
 set -uo pipefail
 out=$(mktemp "${TMPDIR:-/tmp}/kelto-test-output-XXXXXX") || exit 1
 trap 'rm -f "$out"' EXIT
-"$@" 2>&1 | tee "$out"
-status=${PIPESTATUS[0]}
+for attempt in 1 2; do
+  "$@" 2>&1 | tee "$out"
+  status=${PIPESTATUS[0]}
+  if [ "$attempt" -eq 1 ] && [ "$status" -ne 0 ] && grep -q '^Tracer caught signal' "$out" \
+    && grep -q 'LeakSanitizer has encountered a fatal error' "$out" && grep -q '^\[  PASSED  \] ' "$out" \
+    && ! grep -q '^\[  FAILED  \] ' "$out"; then
+    echo "The leak checker crashed after every case had passed; the run is made once more."
+    continue
+  fi
+  break
+done
 if [ "$status" -eq 0 ] && grep -q '^\[  SKIPPED \] ' "$out"; then
   echo "SKIPPED: these cases did not run (the reason is printed beside each):"
   grep '^\[  SKIPPED \] [^0-9]' "$out" | sort -u
