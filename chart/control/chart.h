@@ -21,6 +21,7 @@
 #include <QSize>
 #include <QVariant>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -266,6 +267,11 @@ private:
     // Writes the export into the file, with its progress up to the end of the write; false when
     // the file could not be written.
     bool writeExport(const QString& path) const;
+    // The export in clipboard form as text, its conversion the progress's last unit.
+    QString clipboardExport() const;
+    // Makes the export's bytes with progress, then runs work on them on a thread of its own while
+    // the progress keeps the windows painting; the progress ends once work has returned.
+    void exportLastUnit(const std::function<void(const QByteArray&)>& work, bool clipboard) const;
     friend class VexachartWidget;
 
     void initialize();

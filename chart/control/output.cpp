@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <string_view>
 #include <thread>
 
@@ -155,7 +156,7 @@ void Vexachart::SaveData(QString* XFileName)
         if (toClipboard) {
             if (!m_services)
                 noServices();
-            if (!m_services->setClipboardText(QString::fromUtf8(exportBytes(true))))
+            if (!m_services->setClipboardText(clipboardExport()))
                 common::raise(ErrClipboard, {}, QStringLiteral("Can't open Clipboard"));
             return;
         }
@@ -166,34 +167,63 @@ void Vexachart::SaveData(QString* XFileName)
     }
 }
 
-bool Vexachart::writeExport(const QString& path) const
+void Vexachart::exportLastUnit(const std::function<void(const QByteArray&)>& work, bool clipboard) const
 {
-    if (!m_services)
-        return !common::replaceFile(path, exportBytes(false)).failed();
-    // The write of a long series (hundreds of megabytes, then a sync) is the last unit of the
-    // progress: it runs on a thread of its own while the progress keeps the windows painting.
     int records = 0;
     for (const PlotPoints& p : m_data)
         records = std::max(records, p.count());
     const qint64 total = static_cast<qint64>(records) + 1;
-    const QByteArray bytes = exportBytes(false, 1);
-    std::atomic<bool> written{false};
-    bool ok = false;
-    std::thread writer([&] {
-        try {
-            ok = !common::replaceFile(path, bytes).failed();
-        } catch (...) {
-            ok = false; // out of memory while staging: the file is as it was
-        }
-        written = true;
+    const QByteArray bytes = exportBytes(clipboard, 1);
+    // What follows the records (a write and sync, or a text of hundreds of megabytes) is the
+    // progress's last unit: it runs on a thread of its own while the progress keeps the windows
+    // painting.
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        work(bytes);
+        done = true;
     });
-    while (!written) {
+    while (!done) {
         m_services->progress(records, total);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    writer.join();
+    worker.join();
     m_services->progress(total, total);
+}
+
+bool Vexachart::writeExport(const QString& path) const
+{
+    if (!m_services)
+        return !common::replaceFile(path, exportBytes(false)).failed();
+    bool ok = false;
+    exportLastUnit(
+        [&](const QByteArray& bytes) {
+            try {
+                ok = !common::replaceFile(path, bytes).failed();
+            } catch (...) {
+                ok = false; // out of memory while staging: the file is as it was
+            }
+        },
+        false);
     return ok;
+}
+
+QString Vexachart::clipboardExport() const
+{
+    QString text;
+    bool converted = false;
+    exportLastUnit(
+        [&](const QByteArray& bytes) {
+            try {
+                text = QString::fromUtf8(bytes);
+                converted = true;
+            } catch (...) {
+                converted = false; // out of memory: raised below, on the caller's thread
+            }
+        },
+        true);
+    if (!converted)
+        throw std::bad_alloc();
+    return text;
 }
 
 void Vexachart::CopyDataToClipboard()

@@ -174,6 +174,18 @@ TEST(DataExport, LongSeriesFileHoldsEveryValueAndReportsProgress)
     ASSERT_FALSE(services.progressCalls.empty());
     EXPECT_EQ(services.progressCalls.back(), (std::pair<qint64, qint64>{N + 1, N + 1}));
     EXPECT_FALSE(QFile::exists(missing));
+
+    // A copy to the clipboard: the same records, and the progress also counts the making of the
+    // text as its last unit, ending only once the clipboard has it.
+    services.progressCalls.clear();
+    chart->CopyDataToClipboard();
+    const QStringList copied = services.clipboardText.split('\n');
+    ASSERT_EQ(copied.size(), 2 + N + 1); // title line, heading line, the records, nothing after
+    EXPECT_EQ(copied[2].section('\t', 0, 1), QStringLiteral("0,333333333333333\t") + common::formatGeneral(-std::sqrt(2.0) * 1e-9, german));
+    ASSERT_GE(services.progressCalls.size(), 3u);
+    EXPECT_EQ(services.progressCalls.front(), (std::pair<qint64, qint64>{0, N + 1}));
+    EXPECT_EQ(services.progressCalls[services.progressCalls.size() - 2], (std::pair<qint64, qint64>{N, N + 1}));
+    EXPECT_EQ(services.progressCalls.back(), (std::pair<qint64, qint64>{N + 1, N + 1}));
 }
 
 // Date-time text among numbers keeps every record whole (texts are longer than the room a number
