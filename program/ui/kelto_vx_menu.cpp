@@ -3,6 +3,7 @@
 #include "program/ui/beschreibung.h"
 #include "program/ui/projekt_dialoge.h"
 
+#include "common/folders.h"
 #include "common/messages.h"
 #include "platform/apppaths.h"
 #include "program/app/unitnames.h"
@@ -302,7 +303,7 @@ void Kelto_VX_Menu::InitSystemDaten()
     texts::System& sys = m_zustand.System();
     if (sys.Projekt_Pfad.isEmpty() || !QFileInfo(sys.Projekt_Pfad).isDir()) {
         sys.Projekt_Pfad = m_services.dataFolderDefault();
-        m_zustand.Menu.datenordnerFehlt = !QDir().mkpath(sys.Projekt_Pfad);
+        m_zustand.Menu.datenordnerFehlt = common::makeFolder(sys.Projekt_Pfad).failed();
     }
 
     app::fillUnitNames(k, t);
