@@ -265,11 +265,12 @@ void Kelto_VX_Menu::ergebnisBerechnen()
 
     m_zustand.Menu.Iter_Zaehler = w.Iter_Zaehler;
     if (w.keineLeistung) {
-        // Nothing to show, and the user learns why: the size's curve gives no heat at this flow.
-        m_boxes.show(keineLeistungText(t, w.ausserBereich, grenzeAnzeigen(w.ausserBereich), einheit),
-                     common::mb::Information);
+        // Nothing to show, and the user learns why (with the fields already empty): the size's
+        // curve gives no heat at this flow.
         TB_Info->hide();
         Set_no_CoolerInfo();
+        m_boxes.show(keineLeistungText(t, w.ausserBereich, grenzeAnzeigen(w.ausserBereich), einheit),
+                     common::mb::Information);
         return;
     }
     if (w.leistungNichtAbfuehrbar)
