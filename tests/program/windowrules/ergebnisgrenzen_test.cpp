@@ -23,6 +23,7 @@ struct Punkt {
     int stufe; // hydraulic speed step before the search
     double Q, T_in, T_Umgebung, KLeistung;
     int sorte = 0; // ISO VG 32
+    int medium = rating::MediumOel;
 };
 
 struct Ergebnis {
@@ -58,7 +59,8 @@ struct Grenzen : ::testing::Test {
         k.T_in = p.T_in;
         k.T_Umgebung = p.T_Umgebung;
         k.KLeistung = p.KLeistung;
-        k.Medium_Subindex = p.sorte;
+        k.Medium_Typ = p.medium;
+        k.Medium_Subindex = p.medium == rating::MediumOel ? p.sorte : 0;
         k.Eingabe_OK = true;
         boxes.clear();
         Ergebnis r;
@@ -80,7 +82,7 @@ struct Grenzen : ::testing::Test {
 };
 
 // The series, regions and hydraulic steps of the catalogue, and operating points around the edges
-// of their flow ranges.
+// of their flow ranges, with ISO VG 150 and with water-glycol.
 template <class F>
 void ueberAllePunkte(F&& pruefen)
 {
@@ -93,7 +95,8 @@ void ueberAllePunkte(F&& pruefen)
                 for (double Q : {1.0, 5.0, 10.0, 30.0, 100.0, 400.0, 1000.0})
                     for (double last : {300.0, 3000.0, 20000.0, 50000.0, 300000.0})
                         for (auto [tIn, tU] : {std::pair{40.0, 20.0}, {60.0, 30.0}, {120.0, 40.0}, {30.0, -20.0}})
-                            pruefen(Punkt{us, s, stufe, Q, tIn, tU, last});
+                            for (int medium : {rating::MediumOel, rating::MediumWasserGlykol})
+                                pruefen(Punkt{us, s, stufe, Q, tIn, tU, last, 4, medium});
         }
 }
 
