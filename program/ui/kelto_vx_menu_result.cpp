@@ -150,8 +150,11 @@ void Kelto_VX_Menu::CB_Kuehler_suchen_Click()
     int ergebnis = 0;
     try {
         catalogue::KDaten_Tab& kd = m_zustand.KDaten_Tab;
+        // Only a search whose result is shown may move the hydraulic speed to the one it shows.
+        const bool ergebnisFolgt = FR_Leistung->isEnabledTo(this) && k.Eingabe_OK && k.KLeistung > 0;
         if (k.Kuehler_Baureihe != 0)
-            ergebnis = sucheGroesse(k, kd, m_zustand.KDaten_HC_Tab, m_boxes);
+            ergebnis = ergebnisFolgt ? sucheGroesse(k, kd, m_zustand.KDaten_HC_Tab, m_boxes)
+                                     : sucheBeiStufe(k, kd, m_zustand.KDaten_HC_Tab, m_boxes);
 
         if (!FR_Leistung->isEnabledTo(this)) {
             for (QLineEdit* f : {TB_T_out, TB_Abgef_Leistg, TB_LeistgReserve, TB_DruckVerlust})

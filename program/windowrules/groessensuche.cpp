@@ -13,6 +13,8 @@ bool istHydraulik(long baureihe)
     return baureihe == catalogue::Hydro_Optim || baureihe == catalogue::Hydro_Rough;
 }
 
+} // namespace
+
 int sucheBeiStufe(rating::KuehlerDaten& k, catalogue::KDaten_Tab& kd, catalogue::KDaten_HC_Tab& hc,
                   common::MessageBoxes& boxes)
 {
@@ -25,8 +27,6 @@ int sucheBeiStufe(rating::KuehlerDaten& k, catalogue::KDaten_Tab& kd, catalogue:
         return rating::Kuehler_suchen_DC24(k, kd, kd.Region_US, boxes);
     return rating::Kuehler_suchen(k, kd, boxes);
 }
-
-} // namespace
 
 int stufeDerGroesse(const rating::KErgebnisSatz& groesse, int stufe)
 {

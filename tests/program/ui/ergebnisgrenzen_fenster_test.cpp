@@ -102,6 +102,15 @@ TEST_F(Grenzfenster, HydraulicSizeIsTheFirstFitAtTheSpeedShown)
         w->UpDown_HydroRPM->upButton()->click();
     ASSERT_EQ(w->TB_FanDrehzahl->text(), "3500");
 
+    // A search with no result to show leaves the user's speed alone: an ambient above the inlet
+    // rates every size at nothing, and the largest size there (H228) runs up to 3000 only.
+    type(w->TB_T_Umgebung, "130");
+    ASSERT_EQ(w->TB_Kuehlertyp->text(), "---");
+    EXPECT_EQ(zustand->KDaten_HC_Tab.Hydro_Drehzahl, 6);
+    EXPECT_EQ(w->TB_FanDrehzahl->text(), "3500");
+    type(w->TB_T_Umgebung, "40");
+    ASSERT_EQ(w->TB_FanDrehzahl->text(), "3500");
+
     // 50 kW: no size fits at 3500 1/min, the largest there runs up to 3000 only. At 3000 H233 fits.
     boxes.clear();
     type(w->TB_KLeistung, "50");
