@@ -11,7 +11,10 @@
 #include "program/rating/sizesearch.h"
 #include "program/rating/stoffwerte.h"
 #include "program/rating/units.h"
+#include "program/windowrules/durchflussgrenze.h"
 #include "program/windowrules/eingabecheck.h"
+#include "program/windowrules/ergebnisaufruf.h"
+#include "program/windowrules/groessensuche.h"
 #include "program/ui/programmzustand.h"
 #include "program/windowrules/seriescode.h"
 #include "program/ui/widgets/updown.h"
@@ -147,17 +150,11 @@ void Kelto_VX_Menu::CB_Kuehler_suchen_Click()
     int ergebnis = 0;
     try {
         catalogue::KDaten_Tab& kd = m_zustand.KDaten_Tab;
-        if (k.Kuehler_Baureihe != 0) {
-            // The tables hold the current hydraulic speed before any size is rated.
-            catalogue::Hydro_Stufe_anwenden(kd, m_zustand.KDaten_HC_Tab);
-            rating::Get_KuehlerTabelle(k, kd);
-            if (k.Kuehler_Baureihe == catalogue::DC_12V)
-                ergebnis = rating::Kuehler_suchen_DC(k, kd, kd.Region_US, m_boxes);
-            else if (k.Kuehler_Baureihe == catalogue::DC_24V)
-                ergebnis = rating::Kuehler_suchen_DC24(k, kd, kd.Region_US, m_boxes);
-            else
-                ergebnis = rating::Kuehler_suchen(k, kd, m_boxes);
-        }
+        // Only a search whose result is shown may move the hydraulic speed to the one it shows.
+        const bool ergebnisFolgt = FR_Leistung->isEnabledTo(this) && k.Eingabe_OK && k.KLeistung > 0;
+        if (k.Kuehler_Baureihe != 0)
+            ergebnis = ergebnisFolgt ? sucheGroesse(k, kd, m_zustand.KDaten_HC_Tab, m_boxes)
+                                     : sucheBeiStufe(k, kd, m_zustand.KDaten_HC_Tab, m_boxes);
 
         if (!FR_Leistung->isEnabledTo(this)) {
             for (QLineEdit* f : {TB_T_out, TB_Abgef_Leistg, TB_LeistgReserve, TB_DruckVerlust})
@@ -243,7 +240,7 @@ void Kelto_VX_Menu::ergebnisBerechnen()
         UpDown_HydroRPM->setMin(e.Drehzahl_Min);
         UpDown_HydroRPM->setMax(e.Drehzahl_Max);
         int& stufe = m_zustand.KDaten_HC_Tab.Hydro_Drehzahl;
-        stufe = qBound(e.Drehzahl_Min, stufe, qMax(e.Drehzahl_Min, e.Drehzahl_Max));
+        stufe = stufeDerGroesse(e, stufe);
         if (!m_zustand.Menu.HydroRPM_in_Arbeit && UpDown_HydroRPM->setValue(stufe))
             UpDown_HydroRPM_Change(); // computes and shows this size at the new speed
     }
@@ -261,27 +258,24 @@ void Kelto_VX_Menu::ergebnisBerechnen()
     }
 
     const rating::Meldungen meldungen = rating::meldungenAus(t, m_boxes);
-    const double Q = k.Durchfluss;
-    ErgebnisFunktionen f;
-    f.kuehlleistung = [&](double dT) { return rating::Kuehlleistung_berechnen(k, m_zustand.KDaten_Tab, k.Typ_Index, dT); };
-    f.cp = [&](double T) { return rating::Stoffwert_cp(T, k.medium(), k, meldungen); };
-    f.dichte = [&](double T) { return rating::Stoffwert_Dichte(T, k.medium()); };
-    f.viskositaet = [&](double T) { return rating::Stoffwert_Viskositaet(T, k.Medium_Subindex, k, m_boxes); };
-    f.stoffwertFehler = [&] { return k.Stoffwert_Fehler; };
-
     rating::KErgebnisSatz& e = k.KErgebnis[idx];
-    ErgebnisEingang ein;
-    ein.T_in = k.T_in;
-    ein.T_Umgebung = k.T_Umgebung;
-    ein.Durchfluss = Q;
-    ein.KLeistung = k.KLeistung;
-    ein.wasserGlykol = k.Medium_Typ != rating::MediumOel;
-    ein.DruckWert = e.DruckWert;
-    ein.Q_min = e.Durchfluss_Min;
-    ein.Q_max = e.Durchfluss_Max;
-    const ErgebnisWerte w = berechneErgebnis(ein, f);
+    const QString einheit = LA_Q_EH[0]->text();
+    const auto grenzeAnzeigen = [&](DurchflussWarnung grenze) {
+        const double wert = grenze == DurchflussWarnung::ZuHoch ? e.Durchfluss_Max : e.Durchfluss_Min;
+        return anzeige([&] { return rating::Durchfluss_EH_anzeigen(k, wert, loc); });
+    };
+    const ErgebnisWerte w = berechneErgebnis(ergebnisEingang(k), ergebnisFunktionen(k, m_zustand.KDaten_Tab, meldungen));
 
     m_zustand.Menu.Iter_Zaehler = w.Iter_Zaehler;
+    if (w.keineLeistung) {
+        // Nothing to show, and the user learns why (with the fields already empty): the size's
+        // curve gives no heat at this flow.
+        TB_Info->hide();
+        Set_no_CoolerInfo();
+        m_boxes.show(keineLeistungText(t, w.ausserBereich, grenzeAnzeigen(w.ausserBereich), einheit),
+                     common::mb::Information);
+        return;
+    }
     if (w.leistungNichtAbfuehrbar)
         m_boxes.show(inSprache(t.Text_132, t.SprachNr), common::mb::Information);
     // Outside the range the curves and the medium's properties hold (a property error, or a
@@ -300,18 +294,14 @@ void Kelto_VX_Menu::ergebnisBerechnen()
     TB_Info->hide();
     QString rat;
     const QString crlf = QStringLiteral("\r\n");
-    const QString einheit = LA_Q_EH[0]->text();
-    if (w.warnung == DurchflussWarnung::ZuNiedrig) {
-        TB_Info->setText(inSprache(t.Text_133, t.SprachNr) + anzeige([&] { return rating::Durchfluss_EH_anzeigen(k, e.Durchfluss_Min, loc); })
-            + QLatin1Char(' ') + einheit + QLatin1Char(')'));
+    if (w.warnung != DurchflussWarnung::Keine) {
+        TB_Info->setText(durchflussGrenzeText(t, w.warnung, grenzeAnzeigen(w.warnung), einheit));
         TB_Info->show();
-        rat = inSprache(t.Text_180, t.SprachNr) + crlf + inSprache(t.Text_181, t.SprachNr) + crlf + inSprache(t.Text_184, t.SprachNr);
-    } else if (w.warnung == DurchflussWarnung::ZuHoch) {
-        TB_Info->setText(inSprache(t.Text_134, t.SprachNr) + anzeige([&] { return rating::Durchfluss_EH_anzeigen(k, e.Durchfluss_Max, loc); })
-            + QLatin1Char(' ') + einheit + QLatin1Char(')'));
-        TB_Info->show();
-        rat = inSprache(t.Text_180, t.SprachNr) + crlf + inSprache(t.Text_182, t.SprachNr) + crlf + inSprache(t.Text_183, t.SprachNr);
     }
+    if (w.warnung == DurchflussWarnung::ZuNiedrig)
+        rat = inSprache(t.Text_180, t.SprachNr) + crlf + inSprache(t.Text_181, t.SprachNr) + crlf + inSprache(t.Text_184, t.SprachNr);
+    else if (w.warnung == DurchflussWarnung::ZuHoch)
+        rat = inSprache(t.Text_180, t.SprachNr) + crlf + inSprache(t.Text_182, t.SprachNr) + crlf + inSprache(t.Text_183, t.SprachNr);
     if (m_QuickInfo == nullptr) {
         m_QuickInfo = new quickinfo::clsQuickInfo(this);
         m_QuickInfo->Init(this);

@@ -9,6 +9,15 @@ ErgebnisWerte berechneErgebnis(const ErgebnisEingang& e, const ErgebnisFunktione
     ErgebnisWerte w;
     w.Abgef_Leistg = f.kuehlleistung(e.T_in - e.T_Umgebung);
     w.T_out = e.T_in;
+    // A curve used outside the flows it was measured for can give no heat or a negative one; the
+    // iteration would then drive the outlet far above the inlet. That is no result.
+    if (!(w.Abgef_Leistg > 0) || !std::isfinite(w.Abgef_Leistg)) {
+        w.keineLeistung = true;
+        w.ausserBereich = e.Durchfluss < e.Q_min ? DurchflussWarnung::ZuNiedrig
+            : e.Durchfluss > e.Q_max             ? DurchflussWarnung::ZuHoch
+                                                 : DurchflussWarnung::Keine;
+        return w;
+    }
     double vorher = e.T_Umgebung;
     double cp = 0;
     double rho = 0;
@@ -30,10 +39,11 @@ ErgebnisWerte berechneErgebnis(const ErgebnisEingang& e, const ErgebnisFunktione
     w.T_mittel = (w.T_out + e.T_in) / 2;
     if (w.T_out <= e.T_Umgebung) {
         w.T_out = e.T_Umgebung;
+        // The heat stays what the flow carries down to ambient: the size's capacity at the full
+        // difference is more than any flow of that size delivers, and the reserve follows from it.
         if (w.Abgef_Leistg < e.KLeistung) {
             w.leistungNichtAbfuehrbar = true;
             w.T_mittel = (e.T_Umgebung + e.T_in) / 2;
-            w.Abgef_Leistg = f.kuehlleistung(e.T_in - e.T_Umgebung);
         }
     }
 
@@ -54,7 +64,7 @@ ErgebnisWerte berechneErgebnis(const ErgebnisEingang& e, const ErgebnisFunktione
 
 bool reserveRot(const ErgebnisWerte& w)
 {
-    return w.Leistg_Reserve < 0 || w.leistungNichtAbfuehrbar;
+    return w.Leistg_Reserve < 0;
 }
 
 } // namespace ui

@@ -33,6 +33,11 @@ struct ErgebnisWerte {
     double T_mittel = 0;
     long Iter_Zaehler = 0;
     bool leistungNichtAbfuehrbar = false; // the flow cannot carry the heat down to ambient
+    // The size rejects no heat at this flow (its capacity there is not a positive number): there is
+    // no result, and no other field but these two holds a value. `ausserBereich` says whether the
+    // flow lies below the size's lowest or above its highest flow (Keine: inside its range).
+    bool keineLeistung = false;
+    DurchflussWarnung ausserBereich = DurchflussWarnung::Keine;
     DurchflussWarnung warnung = DurchflussWarnung::Keine;
     double Visk_Faktor = 1;
     double DruckVerlust = 0; // Pa
@@ -43,8 +48,8 @@ inline constexpr long MaxIterationen = 1000;
 
 ErgebnisWerte berechneErgebnis(const ErgebnisEingang& e, const ErgebnisFunktionen& f);
 
-// The reserve field turns red for a negative reserve, and when the flow could not carry the heat
-// (the delivered heat shown is then the size's capacity, more than the flow takes away).
+// The reserve field turns red for a negative reserve; so it does whenever the flow cannot carry
+// the heat, as the heat delivered is then what the flow carries, below the load.
 bool reserveRot(const ErgebnisWerte& w);
 
 } // namespace ui

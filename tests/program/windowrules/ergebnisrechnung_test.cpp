@@ -1,6 +1,7 @@
 #include "program/windowrules/ergebnisrechnung.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace ui;
 
@@ -98,9 +99,40 @@ TEST(ErgebnisRechnung, SmallFlowOnALargeSizeReachesAmbient)
     const ErgebnisWerte w = berechneErgebnis(e, r.f());
     EXPECT_EQ(w.T_out, 30.0);
     EXPECT_TRUE(w.leistungNichtAbfuehrbar);
-    EXPECT_DOUBLE_EQ(w.Abgef_Leistg, 60000.0); // the capacity at the full difference
+    // What the flow carries, never the size's 60 kW: 2/60 l/s · 0.86674 kg/l · 1.92895 kJ/(kg K) (cp
+    // at the mean 45 degC) · 30 K = 1671.90 W, 44.3 % short of the load.
+    EXPECT_NEAR(w.Abgef_Leistg, 1671.90, 0.01);
+    EXPECT_NEAR(w.Leistg_Reserve, -0.44270, 1e-5);
     EXPECT_DOUBLE_EQ(w.T_mittel, 45.0);
     EXPECT_TRUE(reserveRot(w));
+}
+
+// A capacity that is not a positive number (a curve used far outside its flows) is no result: no
+// pass is made, and the flow is placed against the size's range.
+TEST(ErgebnisRechnung, NoPositiveCapacityIsNoResult)
+{
+    struct Case { double kwProK; double flow; DurchflussWarnung wo; };
+    const Case cases[] = {
+        {-0.5, 10, DurchflussWarnung::ZuNiedrig}, {0.0, 10, DurchflussWarnung::ZuNiedrig},
+        {std::nan(""), 500, DurchflussWarnung::ZuHoch}, {-0.5, 19.99, DurchflussWarnung::ZuNiedrig},
+        {-0.5, 20, DurchflussWarnung::Keine}, {-1e-9, 200, DurchflussWarnung::Keine},
+        {-0.5, 200.01, DurchflussWarnung::ZuHoch},
+    };
+    for (const Case& c : cases) {
+        Referenz r;
+        r.kwProK = c.kwProK;
+        ErgebnisEingang e = referenzPunkt();
+        e.Q_min = 20;
+        e.Durchfluss = c.flow;
+        const ErgebnisWerte w = berechneErgebnis(e, r.f());
+        EXPECT_TRUE(w.keineLeistung) << c.kwProK << " at " << c.flow;
+        EXPECT_EQ(w.ausserBereich, c.wo) << c.flow;
+        EXPECT_EQ(w.Iter_Zaehler, 0);
+        EXPECT_EQ(r.cpAufrufe, 0); // no specific heat asked for, so no out-of-range message
+    }
+    Referenz r;
+    r.kwProK = 1e-6; // a little heat is a result
+    EXPECT_FALSE(berechneErgebnis(referenzPunkt(), r.f()).keineLeistung);
 }
 
 TEST(ErgebnisRechnung, FlowLimitedHeatWithoutShortfallIsNoMessage)

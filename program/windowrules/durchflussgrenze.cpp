@@ -1,0 +1,43 @@
+#include "program/windowrules/durchflussgrenze.h"
+
+#include <QStringList>
+
+namespace ui {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// The text of the current language; any other language number reads as English.
+QString inSprache(const texts::Texte& t, const texts::SprachText& text)
+{
+    const int n = t.SprachNr >= 0 && t.SprachNr < texts::SprachSlots - 1 ? t.SprachNr : 1;
+    return texts::textInSprache(text, n);
+}
+
+} // namespace
+
+QString durchflussGrenzeText(const texts::Texte& t, DurchflussWarnung grenze, const QString& wert,
+                             const QString& einheit)
+{
+    if (grenze == DurchflussWarnung::Keine)
+        return {};
+    const texts::SprachText& anfang = grenze == DurchflussWarnung::ZuNiedrig ? t.Text_133 : t.Text_134;
+    return inSprache(t, anfang) + wert + QLatin1Char(' ') + einheit + QLatin1Char(')');
+}
+
+QString keineLeistungText(const texts::Texte& t, DurchflussWarnung grenze, const QString& wert,
+                          const QString& einheit)
+{
+    // The flow message's third line (outlet below ambient) does not apply: no outlet is computed.
+    QStringList zeilen = inSprache(t, t.Text_132).split(CrLf);
+    zeilen = zeilen.mid(0, 2);
+    for (QString& z : zeilen)
+        z = z.trimmed();
+    const QString limit = durchflussGrenzeText(t, grenze, wert, einheit);
+    if (!limit.isEmpty())
+        zeilen << limit;
+    return zeilen.join(CrLf);
+}
+
+} // namespace ui

@@ -1,0 +1,247 @@
+// The search and the result computation at the edges of the catalogue, on the real tables: the heat
+// a flow can carry, sizes whose curves give no heat at the flow, and the hydraulic speed.
+#include "common/recordingmessageboxes.h"
+#include "program/catalogue/kdaten_hc_tab.h"
+#include "program/catalogue/kdaten_tab.h"
+#include "program/rating/selection.h"
+#include "program/rating/stoffwerte.h"
+#include "program/texts/textcatalogue.h"
+#include "program/windowrules/durchflussgrenze.h"
+#include "program/windowrules/ergebnisaufruf.h"
+#include "program/windowrules/groessensuche.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+using namespace ui;
+
+namespace {
+
+struct Punkt {
+    bool us;
+    long baureihe;
+    int stufe; // hydraulic speed step before the search
+    double Q, T_in, T_Umgebung, KLeistung;
+    int sorte = 0; // ISO VG 32
+    int medium = rating::MediumOel;
+};
+
+struct Ergebnis {
+    int zeile = -1;
+    int stufe = 0; // hydraulic step after the search
+    ErgebnisWerte w;
+    double tragbar = 0; // W the flow carries from inlet down to ambient
+};
+
+struct Grenzen : ::testing::Test {
+    static inline catalogue::KDaten_Tab kd;
+    static inline catalogue::KDaten_HC_Tab hc;
+    static inline texts::Texte texte;
+    static void SetUpTestSuite()
+    {
+        catalogue::Init_KuehlerTabellen(kd, hc);
+        texts::Init_MeldungsTexte(texte);
+        texts::Init_SysTexte(texte);
+        texte.SprachNr = 1;
+    }
+
+    common::RecordingMessageBoxes boxes;
+    rating::KuehlerDaten k;
+
+    // The search command's order: search, completion pass, result computation of the row found.
+    Ergebnis rechnen(const Punkt& p)
+    {
+        kd.Region_US = p.us;
+        catalogue::setzeHydroStufe(hc, p.stufe);
+        k = rating::KuehlerDaten{};
+        k.Kuehler_Baureihe = p.baureihe;
+        k.Durchfluss = p.Q;
+        k.T_in = p.T_in;
+        k.T_Umgebung = p.T_Umgebung;
+        k.KLeistung = p.KLeistung;
+        k.Medium_Typ = p.medium;
+        k.Medium_Subindex = p.medium == rating::MediumOel ? p.sorte : 0;
+        k.Eingabe_OK = true;
+        boxes.clear();
+        Ergebnis r;
+        r.zeile = sucheGroesse(k, kd, hc, boxes);
+        r.stufe = hc.Hydro_Drehzahl;
+        if (r.zeile < 0)
+            return r;
+        k.Typ_Index = r.zeile;
+        EXPECT_EQ(rating::KuehlerErgebnis_berechnen(k, kd, boxes), r.zeile);
+        const rating::Meldungen m = rating::meldungenAus(texte, boxes);
+        r.w = berechneErgebnis(ergebnisEingang(k), ergebnisFunktionen(k, kd, m));
+        rating::KuehlerDaten frei; // properties without touching k's error flag
+        const double cp = rating::Stoffwert_cp((p.T_in + p.T_Umgebung) / 2, k.medium(), frei, m);
+        r.tragbar = p.Q / 60 * rating::Stoffwert_Dichte(p.T_in, k.medium()) * cp * (p.T_in - p.T_Umgebung);
+        return r;
+    }
+
+    QString typ(const Ergebnis& r) const { return k.KErgebnis[static_cast<std::size_t>(r.zeile)].TypCode; }
+};
+
+// The series, regions and hydraulic steps of the catalogue, and operating points around the edges
+// of their flow ranges, with ISO VG 150 and with water-glycol.
+template <class F>
+void ueberAllePunkte(F&& pruefen)
+{
+    const long serien[] = {catalogue::DC_12V, catalogue::AC_Optim, catalogue::AC_Optim_LowNoise, catalogue::AC_Rough,
+        catalogue::AC_Rough_LowNoise, catalogue::Hydro_Optim, catalogue::Hydro_Rough};
+    for (bool us : {false, true})
+        for (long s : serien) {
+            const bool hydraulik = s == catalogue::Hydro_Optim || s == catalogue::Hydro_Rough;
+            for (int stufe = hydraulik ? 0 : 1; stufe <= (hydraulik ? catalogue::HydroStufen - 1 : 1); ++stufe)
+                for (double Q : {1.0, 5.0, 10.0, 30.0, 100.0, 400.0, 1000.0})
+                    for (double last : {300.0, 3000.0, 20000.0, 50000.0, 300000.0})
+                        for (auto [tIn, tU] : {std::pair{40.0, 20.0}, {60.0, 30.0}, {120.0, 40.0}, {30.0, -20.0}})
+                            for (int medium : {rating::MediumOel, rating::MediumWasserGlykol})
+                                pruefen(Punkt{us, s, stufe, Q, tIn, tU, last, 4, medium});
+        }
+}
+
+} // namespace
+
+// When the oil leaves at ambient the flow is the limit: the heat shown is what the flow carries,
+// and when that is below the load the message comes with a negative, red reserve.
+TEST_F(Grenzen, FlowLimitedHeatIsWhatTheFlowCarries)
+{
+    struct Fall {
+        Punkt p;
+        const char* typ;
+        double waerme; // W
+        double reserve; // %
+    };
+    // DC 12 V: 5 l/min of ISO VG 32 from 40 to 20 degC carries 5/60 · 888.73 · 1.8544 · 20 = 2747.7 W,
+    // D26 could reject 3.4 kW with more flow; the same size at a larger load shows the same heat.
+    // AC Optim: A80 could reject 32.8 kW at 40 K, the 5 l/min carry 5.5 kW of it.
+    const Fall faelle[] = {
+        {{false, catalogue::DC_12V, 1, 5, 40, 20, 3000}, "D26", 2747.7, -8.4},
+        {{false, catalogue::DC_12V, 1, 5, 40, 20, 3300}, "D26", 2747.7, -16.7},
+        {{false, catalogue::AC_Optim, 1, 5, 60, 20, 20000}, "A80", 5520.2, -72.4},
+    };
+    for (const Fall& f : faelle) {
+        const Ergebnis r = rechnen(f.p);
+        SCOPED_TRACE(f.typ);
+        ASSERT_GE(r.zeile, 0);
+        EXPECT_EQ(typ(r), f.typ);
+        EXPECT_EQ(r.w.T_out, f.p.T_Umgebung);
+        EXPECT_TRUE(r.w.leistungNichtAbfuehrbar);
+        EXPECT_NEAR(r.w.Abgef_Leistg, f.waerme, 0.1);
+        EXPECT_NEAR(100 * r.w.Leistg_Reserve, f.reserve, 0.05);
+        EXPECT_TRUE(reserveRot(r.w));
+        EXPECT_DOUBLE_EQ(r.w.T_mittel, (f.p.T_in + f.p.T_Umgebung) / 2);
+    }
+
+    // Over the whole catalogue: never more heat than the flow carries; the message always with a
+    // negative reserve. The cp of the last pass may lie up to 0.005 K above the mean: 2e-5 of slack.
+    int mitMeldung = 0;
+    ueberAllePunkte([&](const Punkt& p) {
+        const Ergebnis r = rechnen(p);
+        if (r.zeile < 0 || r.w.keineLeistung || r.w.T_out != p.T_Umgebung)
+            return;
+        EXPECT_LE(r.w.Abgef_Leistg, r.tragbar * (1 + 2e-5)) << typ(r).toStdString() << " " << p.Q << " l/min";
+        if (r.w.leistungNichtAbfuehrbar) {
+            ++mitMeldung;
+            EXPECT_LT(r.w.Leistg_Reserve, 0) << typ(r).toStdString() << " " << p.Q << " l/min";
+            EXPECT_TRUE(reserveRot(r.w));
+        }
+    });
+    EXPECT_GT(mitMeldung, 0); // the grid reaches the case
+}
+
+// A size whose curve gives no heat at the flow is no result: no outlet iteration (so no specific-heat
+// message for a temperature the oil never has), and the reason names the flow limit it lies beyond.
+TEST_F(Grenzen, NoHeatAtTheFlowIsNoResultAndSaysWhy)
+{
+    // US AC Optim, 10 l/min, 60/30 degC, 20 kW: nothing fits; the largest size A186 needs 113.6 l/min.
+    const Ergebnis r = rechnen({true, catalogue::AC_Optim, 1, 10, 60, 30, 20000});
+    ASSERT_EQ(r.zeile, 14);
+    EXPECT_EQ(typ(r), "A186");
+    EXPECT_TRUE(r.w.keineLeistung);
+    EXPECT_EQ(r.w.ausserBereich, DurchflussWarnung::ZuNiedrig);
+    EXPECT_EQ(r.w.Iter_Zaehler, 0);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_DOUBLE_EQ(k.KErgebnis[14].Durchfluss_Min, 113.6);
+    EXPECT_EQ(keineLeistungText(texte, r.w.ausserBereich, "113.6", "l/min"),
+              "Heat rejection not possible with this medium flow!\r\n"
+              "Heat rejection or medium flow has to be adapted!\r\n"
+              "Flow too low (min. 113.6 l/min)");
+
+    // Over the whole catalogue: a size without heat lies outside its flow range, and no point whose
+    // oil stays between 0 and 300 degC gets a specific-heat message.
+    int ohneWaerme = 0;
+    ueberAllePunkte([&](const Punkt& p) {
+        const Ergebnis r = rechnen(p);
+        if (r.zeile < 0)
+            return;
+        const std::string wo = typ(r).toStdString() + " " + std::to_string(p.Q) + " l/min";
+        if (r.w.keineLeistung) {
+            ++ohneWaerme;
+            EXPECT_NE(r.w.ausserBereich, DurchflussWarnung::Keine) << wo;
+        } else {
+            EXPECT_GT(r.w.Abgef_Leistg, 0) << wo;
+            EXPECT_GE(r.w.T_out, p.T_Umgebung) << wo;
+            EXPECT_LE(r.w.T_out, p.T_in) << wo;
+        }
+        if (p.T_Umgebung >= 0)
+            EXPECT_TRUE(boxes.shown.empty()) << wo << ": " << boxes.shown.front().prompt.toStdString();
+    });
+    EXPECT_GT(ohneWaerme, 0);
+}
+
+// A search whose size cannot run at the speed shown runs once more at the speed the result shows:
+// the size shown is the first that fits there.
+TEST_F(Grenzen, HydraulicSizeIsTheFirstFitAtTheSpeedShown)
+{
+    // US hydraulic Optim at 3500 1/min (step 6), 100 l/min, 120/40 degC, 50 kW: no size fits at
+    // 3500; the largest there runs up to 3000 only, where H233 fits and H228 falls short.
+    const Ergebnis r = rechnen({true, catalogue::Hydro_Optim, 6, 100, 120, 40, 50000});
+    EXPECT_EQ(r.stufe, 5);
+    ASSERT_GE(r.zeile, 1);
+    EXPECT_EQ(typ(r), "H233");
+    EXPECT_GT(r.w.Leistg_Reserve, 0);
+    EXPECT_LT(k.KErgebnis[static_cast<std::size_t>(r.zeile - 1)].Leistung, 50000);
+
+    ueberAllePunkte([&](const Punkt& p) {
+        const Ergebnis r = rechnen(p);
+        const bool hydraulik = p.baureihe == catalogue::Hydro_Optim || p.baureihe == catalogue::Hydro_Rough;
+        if (!hydraulik) {
+            EXPECT_EQ(r.stufe, p.stufe); // other drives leave the speed alone
+            return;
+        }
+        if (r.zeile < 0)
+            return;
+        const std::string wo = typ(r).toStdString() + " " + std::to_string(p.Q) + " l/min, step "
+            + std::to_string(p.stufe) + " -> " + std::to_string(r.stufe);
+        // The result shows the size at the step of the search ...
+        EXPECT_EQ(stufeDerGroesse(k.KErgebnis[static_cast<std::size_t>(r.zeile)], r.stufe), r.stufe) << wo;
+        // ... and a plain search at that step finds the same size.
+        rating::KuehlerDaten frei = k;
+        catalogue::Hydro_Stufe_anwenden(kd, hc);
+        EXPECT_EQ(rating::Kuehler_suchen(frei, kd, boxes), r.zeile) << wo;
+    });
+}
+
+// The reason for no result in every language: the first two lines of the flow message, then the limit.
+TEST(KeineLeistungText, EveryLanguageHasBothLinesAndTheLimit)
+{
+    texts::Texte t;
+    texts::Init_MeldungsTexte(t);
+    texts::Init_SysTexte(t);
+    for (int sprache = 0; sprache < texts::SprachSlots - 1; ++sprache) {
+        t.SprachNr = static_cast<qint16>(sprache);
+        const QStringList text132 = t.Text_132[static_cast<std::size_t>(sprache)].split("\r\n");
+        ASSERT_EQ(text132.size(), 3) << sprache;
+        const QStringList niedrig = keineLeistungText(t, DurchflussWarnung::ZuNiedrig, "1.5", "gpm").split("\r\n");
+        ASSERT_EQ(niedrig.size(), 3) << sprache;
+        EXPECT_EQ(niedrig[0], text132[0].trimmed()) << sprache;
+        EXPECT_EQ(niedrig[1], text132[1].trimmed()) << sprache;
+        EXPECT_FALSE(niedrig[1].isEmpty()) << sprache;
+        EXPECT_EQ(niedrig[2], t.Text_133[static_cast<std::size_t>(sprache)] + "1.5 gpm)") << sprache;
+        const QStringList hoch = keineLeistungText(t, DurchflussWarnung::ZuHoch, "900", "l/min").split("\r\n");
+        ASSERT_EQ(hoch.size(), 3) << sprache;
+        EXPECT_EQ(hoch[2], t.Text_134[static_cast<std::size_t>(sprache)] + "900 l/min)") << sprache;
+        EXPECT_EQ(keineLeistungText(t, DurchflussWarnung::Keine, "", "").split("\r\n").size(), 2) << sprache;
+    }
+}
