@@ -1,7 +1,9 @@
-// The report as LibreOffice lays it out: on a template that LibreOffice made, with a footer of its
-// own, every page shows the template's footer line and the report's footer.
+// The report and a real LibreOffice: as LibreOffice lays it out on a template that LibreOffice made,
+// and while LibreOffice holds it open or has crashed with it open.
 #include "libreoffice.h"
+#include "platform/officelock.h"
 #include "reportfixture.h"
+#include "waituntil.h"
 
 using namespace reporttest;
 
@@ -70,4 +72,77 @@ TEST_F(ReportFixture, LibreOfficeShowsTheTemplatesFooterAndTheReportsOnEveryPage
             EXPECT_TRUE(seiten[i].contains(QStringLiteral("(V-1.4 i)"))) << "page " << i + 1;
         }
     }
+}
+
+namespace {
+
+// Whether the process has the file open: one of its descriptors leads to the file.
+bool hasOpen(qint64 pid, const QString& path)
+{
+    const QFileInfo file(path);
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget() == file.absoluteFilePath())
+            return true;
+    return false;
+}
+
+} // namespace
+
+// A report LibreOffice has open is asked about, naming who holds it; once that office has crashed,
+// its lock is known as dead (although another office still runs), removed, and the report written.
+TEST_F(ReportFixture, LibreOfficeHoldingTheReportIsAskedAboutAndItsCrashBlocksNothing)
+{
+    LibreOffice lo;
+    KELTO_NEED_LIBREOFFICE(lo);
+    run();
+    ASSERT_TRUE(boxes.shown.empty());
+    const QString anderes = dir.filePath(QStringLiteral("anderes.docx"));
+    ASSERT_TRUE(QFile::copy(reportPath(), anderes));
+    const QString lockFile = dataFolder() + QStringLiteral(".~lock.Pumpe3.docx#");
+    const QString andererLock = dir.filePath(QStringLiteral(".~lock.anderes.docx#"));
+
+    auto halter = lo.open(reportPath(), 1);
+    auto zweites = lo.open(anderes, 2);
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(lockFile) && halter->officePid() > 0 && hasOpen(halter->officePid(), reportPath()); },
+                          120000, "LibreOffice has the report open"))
+        << halter->output().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(andererLock) && zweites->officePid() > 0 && hasOpen(zweites->officePid(), anderes); },
+                          120000, "a second LibreOffice has another document open"))
+        << zweites->output().toStdString();
+
+    // Held: the user is asked, with the holder the lock names; "No" keeps the report as it is.
+    const std::optional<platform::OfficeLock> lock = platform::officeLockOf(reportPath());
+    ASSERT_TRUE(lock.has_value());
+    EXPECT_FALSE(lock->stale);
+    QFile bericht(reportPath());
+    ASSERT_TRUE(bericht.open(QIODevice::ReadOnly));
+    const QByteArray vorher = bericht.readAll();
+    bericht.close();
+    boxes.answers = {common::mb::No};
+    report::Word_Dokument_erstellen(*ctx, report::Vorschau);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, app.Texte.Text_107[0] + "\r\n"
+                                         + app.Texte.Text_670[0].arg(QDir::toNativeSeparators(reportPath()), lock->user, lock->host, lock->time)
+                                         + "\r\n" + app.Texte.Text_672[0]);
+    EXPECT_TRUE(QFile::exists(lockFile));
+
+    // The office crashes: its lock stays behind, and nothing holds the report any more.
+    halter->crash();
+    ASSERT_TRUE(QFile::exists(lockFile));
+    boxes.clear();
+    programs->opened.clear();
+    ASSERT_TRUE(bericht.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bericht.write(vorher + "earlier");
+    bericht.close();
+    report::Word_Dokument_erstellen(*ctx, report::Vorschau);
+    ASSERT_EQ(boxes.shown.size(), 1u) << boxes.shown[1].prompt.toStdString();
+    EXPECT_EQ(boxes.shown[0].prompt, app.Texte.Text_673[0].arg(QDir::toNativeSeparators(lockFile)));
+    EXPECT_FALSE(QFile::exists(lockFile));
+    EXPECT_EQ(programs->opened.size(), 1u);
+    ASSERT_TRUE(bericht.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(bericht.readAll().endsWith("earlier"));
+    // The running office's lock is its own and stays.
+    EXPECT_TRUE(QFile::exists(andererLock));
+    EXPECT_FALSE(platform::officeLockOf(anderes)->stale);
 }
