@@ -76,6 +76,18 @@ std::optional<uid_t> uidOf(const QString& name)
 
 enum class Holder { Seen, None, Unknown };
 
+// Whether the process has ended and waits only to be reaped (a zombie): it has nothing open, and
+// its descriptors cannot be looked at.
+bool ended(const std::string& base)
+{
+    QFile stat(QString::fromStdString(base + "/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.read(1024);
+    const qsizetype close = line.lastIndexOf(')');
+    return close < 0 || line.size() < close + 3 || line.at(close + 2) == 'Z' || line.at(close + 2) == 'X';
+}
+
 // Whether a process of the given user (of any user when not known) has the document open, or
 // anybody holds a record lock on it. Unknown when some process that could hold it cannot be looked
 // at: another user's descriptors are closed to us, and a /proc mounted to hide other users'
@@ -107,7 +119,7 @@ Holder holderOf(const QString& path, std::optional<uid_t> user)
         struct stat ps {};
         if (::stat(base.c_str(), &ps) != 0)
             continue; // ended meanwhile
-        if (user && ps.st_uid != *user)
+        if ((user && ps.st_uid != *user) || ended(base))
             continue;
         DIR* fds = ::opendir((base + "/fd").c_str());
         if (fds == nullptr) {

@@ -29,35 +29,31 @@ public:
     explicit OfficeSession(std::unique_ptr<QProcess> launcher) : m_launcher(std::move(launcher)) {}
     OfficeSession(const OfficeSession&) = delete;
     OfficeSession& operator=(const OfficeSession&) = delete;
-    ~OfficeSession()
-    {
-        crash();
-        if (m_launcher->state() != QProcess::NotRunning) {
-            m_launcher->kill();
-            m_launcher->waitForFinished(10000);
-        }
-    }
+    ~OfficeSession() { crash(); }
 
-    // The office process (soffice.bin) started by the launcher, 0 while there is none yet.
+    // The office process (soffice.bin) the launcher runs now, 0 while there is none. Looked up
+    // each time: on a new profile the launcher may start the office a second time.
     qint64 officePid()
     {
-        if (m_office == 0)
-            m_office = descendantNamed(m_launcher->processId(), QStringLiteral("soffice.bin"));
-        return m_office;
+        if (m_crashed || m_launcher->state() == QProcess::NotRunning)
+            return 0;
+        return descendantNamed(m_launcher->processId(), QStringLiteral("soffice.bin"));
     }
 
-    // Ends the office process as a crash does: at once, without closing the document or removing
-    // its lock. Waits until the process is gone.
+    // Ends the office as a crash does: at once, without closing the document or removing its
+    // lock. The launcher sees its office end and ends too (else it is ended as well).
     void crash()
     {
         const qint64 pid = officePid();
-        if (pid <= 0)
-            return;
-        ::kill(pid_t(pid), SIGKILL);
-        for (int i = 0; i < 200 && QFileInfo::exists(QStringLiteral("/proc/%1/stat").arg(pid)) && !zombie(pid); ++i)
+        m_crashed = true;
+        if (pid > 0)
+            ::kill(pid_t(pid), SIGKILL);
+        if (!m_launcher->waitForFinished(10000)) {
+            m_launcher->kill();
+            m_launcher->waitForFinished(10000);
+        }
+        for (int i = 0; pid > 0 && i < 200 && QFileInfo::exists(QStringLiteral("/proc/%1/stat").arg(pid)) && !zombie(pid); ++i)
             QThread::msleep(50);
-        m_launcher->waitForFinished(10000);
-        m_office = -1;
     }
 
     QString output() { return QString::fromLocal8Bit(m_launcher->readAll()); }
@@ -104,7 +100,7 @@ private:
     }
 
     std::unique_ptr<QProcess> m_launcher;
-    qint64 m_office = 0;
+    bool m_crashed = false;
 };
 
 class LibreOffice {
