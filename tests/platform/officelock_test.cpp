@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using platform::officeLockOf;
@@ -100,6 +101,12 @@ TEST_F(OfficeLockTest, LockOfThisHostIsHeldWhileAProcessOfItsUserHasTheDocumentO
     QProcess office;
     office.start(fake, {QStringLiteral("30")});
     ASSERT_TRUE(office.waitForStarted());
+    // Nor does a process of the user that has ended and is not reaped (its parent never waits),
+    // whose descriptors nobody but root may look at.
+    QProcess zombie;
+    zombie.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("/bin/true & echo started; exec sleep 30")});
+    ASSERT_TRUE(zombie.waitForReadyRead(10000));
+    QThread::msleep(200);
     EXPECT_TRUE(officeLockOf(doc)->stale);
 
     // A process of the lock's user that keeps the document open, as the office process does,
@@ -114,4 +121,6 @@ TEST_F(OfficeLockTest, LockOfThisHostIsHeldWhileAProcessOfItsUserHasTheDocumentO
 
     office.kill();
     office.waitForFinished();
+    zombie.kill();
+    zombie.waitForFinished();
 }
