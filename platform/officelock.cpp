@@ -88,9 +88,20 @@ bool ended(const std::string& base)
     return close < 0 || line.size() < close + 3 || line.at(close + 2) == 'Z' || line.at(close + 2) == 'X';
 }
 
+// Whether the process may be an office program, by its command name (readable for every process).
+bool mayBeOffice(const std::string& base)
+{
+    QFile comm(QString::fromStdString(base + "/comm"));
+    if (!comm.open(QIODevice::ReadOnly))
+        return false; // ended meanwhile
+    const QString name = QString::fromUtf8(comm.readAll()).trimmed();
+    return name.isEmpty() || name.startsWith(QLatin1String("soffice")) || name == QLatin1String("oosplash")
+           || name == QLatin1String("libreoffice") || name == QLatin1String("ooffice");
+}
+
 // Whether a process of the given user (of any user when not known) has the document open, or
-// anybody holds a record lock on it. Unknown when some process that could hold it cannot be looked
-// at: another user's descriptors are closed to us, and a /proc mounted to hide other users'
+// anybody holds a record lock on it. Unknown when an office process that could hold it cannot be
+// looked at: another user's descriptors are closed to us, and a /proc mounted to hide other users'
 // processes shows none of them.
 Holder holderOf(const QString& path, std::optional<uid_t> user)
 {
@@ -123,7 +134,9 @@ Holder holderOf(const QString& path, std::optional<uid_t> user)
             continue;
         DIR* fds = ::opendir((base + "/fd").c_str());
         if (fds == nullptr) {
-            if (errno != ENOENT && errno != ESRCH)
+            // Closed to us (another user's, or one of ours that keeps others out, as key agents
+            // do): only an office program could be the lock's holder.
+            if (errno != ENOENT && errno != ESRCH && mayBeOffice(base))
                 unknown = true;
             continue;
         }

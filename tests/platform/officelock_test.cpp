@@ -101,11 +101,16 @@ TEST_F(OfficeLockTest, LockOfThisHostIsHeldWhileAProcessOfItsUserHasTheDocumentO
     QProcess office;
     office.start(fake, {QStringLiteral("30")});
     ASSERT_TRUE(office.waitForStarted());
-    // Nor does a process of the user that has ended and is not reaped (its parent never waits),
-    // whose descriptors nobody but root may look at.
+    // Nor do processes of the user whose descriptors nobody but root may look at: one that has
+    // ended and is not reaped (its parent never waits), and one that keeps others out of its
+    // memory and descriptors, as key agents do.
     QProcess zombie;
     zombie.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("/bin/true & echo started; exec sleep 30")});
     ASSERT_TRUE(zombie.waitForReadyRead(10000));
+    QProcess agent;
+    agent.start(QStringLiteral("python3"),
+        {QStringLiteral("-c"), QStringLiteral("import ctypes, time; ctypes.CDLL(None).prctl(4, 0, 0, 0, 0); print('closed', flush=True); time.sleep(30)")});
+    ASSERT_TRUE(agent.waitForReadyRead(10000));
     QThread::msleep(200);
     EXPECT_TRUE(officeLockOf(doc)->stale);
 
@@ -123,4 +128,6 @@ TEST_F(OfficeLockTest, LockOfThisHostIsHeldWhileAProcessOfItsUserHasTheDocumentO
     office.waitForFinished();
     zombie.kill();
     zombie.waitForFinished();
+    agent.kill();
+    agent.waitForFinished();
 }
