@@ -395,7 +395,8 @@ bool StagedFile::stage(const QString& target, const QByteArray& bytes, const QSt
         m_error = systemFailure(errno);
         return false;
     }
-    removeSaveLeftovers(m_target);
+    // What interrupted saves left in this folder goes, whichever file they were saving.
+    removeSaveLeftoversIn(folder);
 
     // A file that takes the rights of another is private until it has them: with the umask's
     // rights a group member could open it for writing in the meantime, and write into the saved

@@ -24,7 +24,8 @@ bool isLetterOrDigit(QChar ch)
 
 // Removes the temporary file at path unless a live save holds it: every save keeps its temporary
 // file locked until it is renamed or removed, so one that can be locked here was left behind. A
-// file that cannot be opened or locked (another user's, a file system without locks) stays.
+// file that cannot be opened or locked (a file system without locks) stays, and so does another
+// user's.
 bool removeUnheld(const QString& path)
 {
     const QByteArray bytes = QFile::encodeName(path);
@@ -34,7 +35,7 @@ bool removeUnheld(const QString& path)
     struct stat held {};
     struct stat named {};
     const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode)
-        && ::lstat(bytes.constData(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino
+        && held.st_uid == ::geteuid() && ::lstat(bytes.constData(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino
         && ::unlink(bytes.constData()) == 0;
     ::close(fd);
     return removed;
@@ -52,30 +53,36 @@ QString saveTemporaryPrefix(const QString& targetName)
     return QLatin1Char('.') + Marker + QString::fromLatin1(hash.left(8).toHex()) + QLatin1Char('-');
 }
 
-bool isSaveLeftoverOf(const QString& fileName, const QString& targetName)
+bool isSaveLeftover(const QString& fileName)
 {
-    if (targetName.isEmpty())
+    if (!fileName.startsWith(QLatin1Char('.')) || fileName.size() <= 1 + Marker.size() + Placeholder)
         return false;
-    const QString prefix = saveTemporaryPrefix(targetName);
-    if (fileName.size() != prefix.size() + Placeholder || !fileName.startsWith(prefix))
-        return false;
-    for (qsizetype i = prefix.size(); i < fileName.size(); ++i)
+    for (qsizetype i = fileName.size() - Placeholder; i < fileName.size(); ++i)
         if (!isLetterOrDigit(fileName[i]))
             return false;
-    return true;
+    const QString head = fileName.left(fileName.size() - Placeholder);
+    // ".kelto-save-<16 hex digits>-"
+    if (head.size() == 1 + Marker.size() + 17 && head.mid(1).startsWith(Marker) && head.endsWith(QLatin1Char('-'))) {
+        bool hex = true;
+        for (qsizetype i = 1 + Marker.size(); i < head.size() - 1; ++i)
+            hex = hex && QStringLiteral("0123456789abcdef").contains(head[i]);
+        if (hex)
+            return true;
+    }
+    // ".<name>.kelto-save-"
+    const QString end = QLatin1Char('.') + Marker;
+    return head.endsWith(end) && head.size() > 1 + end.size();
 }
 
-int removeSaveLeftovers(const QString& target)
+int removeSaveLeftoversIn(const QString& folder)
 {
-    const QFileInfo info(target);
-    const QString name = info.fileName();
-    if (name.isEmpty())
+    if (folder.isEmpty())
         return 0;
     int removed = 0;
     const QFileInfoList entries =
-        info.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries)
-        if (isSaveLeftoverOf(entry.fileName(), name) && removeUnheld(entry.absoluteFilePath()))
+        if (isSaveLeftover(entry.fileName()) && removeUnheld(entry.absoluteFilePath()))
             ++removed;
     return removed;
 }

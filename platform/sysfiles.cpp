@@ -41,20 +41,6 @@ private:
     common::raise(ApiErrorBase + code, {}, clsSysFiles::GetApiErrorText(code));
 }
 
-// Whether any lock conflicts with a write lock over the whole file. Open-file-description
-// queries also see the locks of this process taken through other descriptors.
-bool lockedByAnyone(int fd)
-{
-    struct flock query {};
-    query.l_type = F_WRLCK;
-    query.l_whence = SEEK_SET;
-    query.l_start = 0;
-    query.l_len = 0;
-    if (::fcntl(fd, F_OFD_GETLK, &query) != 0)
-        return false;
-    return query.l_type != F_UNLCK;
-}
-
 } // namespace
 
 QString clsSysFiles::GetApiErrorText(int code)

@@ -356,6 +356,30 @@ QString imageContentType(const QString& ext)
     return QStringLiteral("image/") + ext;
 }
 
+// The template's footer part with the report's footer content in front of its own. LibreOffice
+// drops the last paragraph of a footer that begins with a table (it takes it for the paragraph
+// every story must end with), which would hide the template's own last line; a tiny empty
+// paragraph after the template's content is what it drops instead. A footer part written as an
+// empty element gets the report's content all the same.
+QString footerOnTemplate(QString xml, const QString& reportContent)
+{
+    static const QString tail = QStringLiteral("<w:p><w:pPr><w:rPr><w:sz w:val=\"4\"/><w:szCs w:val=\"4\"/></w:rPr></w:pPr></w:p>");
+    const qsizetype start = xml.indexOf(QLatin1String("<w:ftr"));
+    const qsizetype end = start < 0 ? -1 : xml.indexOf(QLatin1Char('>'), start);
+    if (end < 0)
+        return xml;
+    if (xml.at(end - 1) == QLatin1Char('/')) {
+        xml.replace(end - 1, 2, QStringLiteral(">") + reportContent + QStringLiteral("</w:ftr>"));
+        return xml;
+    }
+    const qsizetype close = xml.lastIndexOf(QLatin1String("</w:ftr>"));
+    if (close < end)
+        return xml;
+    xml.insert(close, tail);
+    xml.insert(end + 1, reportContent);
+    return xml;
+}
+
 } // namespace
 
 QString xmlText(const QString& text)
@@ -473,12 +497,7 @@ PackageParts buildDocxPackage(Document& doc)
             if (name == mergedFooterName) {
                 // The report's footer holds no pictures, so the template footer's relationships stay as they are.
                 PartWriter writer(rid + QStringLiteral("Ftr"));
-                QString xml = QString::fromUtf8(data);
-                const qsizetype start = xml.indexOf(QLatin1String("<w:ftr"));
-                const qsizetype end = start < 0 ? -1 : xml.indexOf(QLatin1Char('>'), start);
-                if (end > 0 && xml.at(end - 1) != QLatin1Char('/'))
-                    xml.insert(end + 1, writer.story(*doc.footer()));
-                out.emplace_back(name, xml.toUtf8());
+                out.emplace_back(name, footerOnTemplate(QString::fromUtf8(data), writer.story(*doc.footer())).toUtf8());
             } else {
                 out.emplace_back(name, data);
             }

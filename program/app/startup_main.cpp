@@ -1,11 +1,33 @@
 #include "program/app/startup_main.h"
+#include "common/saveleftovers.h"
 #include "program/app/startup_sysdaten.h"
 #include "program/texts/settings.h"
 #include "program/texts/textcatalogue.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QtGlobal>
 
 namespace app {
+
+namespace {
+
+// A save killed half way (a crash, a power cut, a full disk's end) leaves its hidden temporary file
+// behind. At the start the folders the program writes to (settings, data, the last project's)
+// lose whatever of those no live save holds, also of names that are never saved again.
+void removeLeftoversOfInterruptedSaves(const texts::System& sys)
+{
+    QStringList folders;
+    for (const QString& file : {sys.IniDatei, sys.Projekt_File})
+        if (!file.isEmpty())
+            folders << QFileInfo(file).absolutePath();
+    if (!sys.Projekt_Pfad.isEmpty())
+        folders << QDir(sys.Projekt_Pfad).absolutePath();
+    folders.removeDuplicates();
+    for (const QString& folder : folders)
+        common::removeSaveLeftoversIn(folder);
+}
+
+} // namespace
 
 QString OhneSperreMeldung(const platform::SingleInstance& instance, qint16 SprachNr)
 {
@@ -66,6 +88,8 @@ StartResult Main(AppState& state, platform::SingleInstance& instance, common::Me
     }
     if (loadAndShowMainWindow)
         loadAndShowMainWindow();
+    // After the window's load, which settles the data folder.
+    removeLeftoversOfInterruptedSaves(state.System);
     texts::INI_Lesefehler_nachholen(state.System);
     state.System.Init_aktiv = false;
     // A desktop launch shows no standard error: the user sees the warning over the window.

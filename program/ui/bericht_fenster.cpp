@@ -36,6 +36,22 @@ QString BerichtFenster::CBox_Medium_Typ() const { return m_fenster.CBox_Medium_T
 bool BerichtFenster::OBox_drueckend() const { return m_fenster.OBox_drueckend->isChecked(); }
 QString BerichtFenster::TB_FanDrehzahl() const { return m_fenster.TB_FanDrehzahl->text(); }
 
+QString BerichtFenster::feldText(report::Wertfeld feld) const
+{
+    using report::Wertfeld;
+    switch (feld) {
+    case Wertfeld::TB_T_Umgebung: return m_fenster.TB_T_Umgebung->text();
+    case Wertfeld::TB_T_in: return m_fenster.TB_T_in->text();
+    case Wertfeld::TB_Durchfluss: return m_fenster.TB_Durchfluss->text();
+    case Wertfeld::TB_KLeistung: return m_fenster.TB_KLeistung->text();
+    case Wertfeld::TB_Abgef_Leistg: return m_fenster.TB_Abgef_Leistg->text();
+    case Wertfeld::TB_T_out: return m_fenster.TB_T_out->text();
+    case Wertfeld::TB_LeistgReserve: return m_fenster.TB_LeistgReserve->text();
+    case Wertfeld::TB_DruckVerlust: return m_fenster.TB_DruckVerlust->text();
+    }
+    return {};
+}
+
 QImage BerichtFenster::LChartPicture(QSize pixels, double dpi) { return m_fenster.LChart->chart().renderImage(pixels, dpi); }
 QImage BerichtFenster::pChartPicture(QSize pixels, double dpi) { return m_fenster.pChart->chart().renderImage(pixels, dpi); }
 

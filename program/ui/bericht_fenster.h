@@ -33,6 +33,7 @@ public:
     QString CBox_Medium_Typ() const override;
     bool OBox_drueckend() const override;
     QString TB_FanDrehzahl() const override;
+    QString feldText(report::Wertfeld feld) const override;
 
     QImage LChartPicture(QSize pixels, double dpi) override;
     QImage pChartPicture(QSize pixels, double dpi) override;

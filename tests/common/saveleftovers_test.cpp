@@ -1,34 +1,37 @@
 #include "common/saveleftovers.h"
 #include "common/savefile.h"
+#include "otheruser.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
-using common::isSaveLeftoverOf;
+using common::isSaveLeftover;
 using common::saveTemporaryPrefix;
 
 TEST(SaveLeftovers, OnlyHiddenNamesWithTheProgramsMarkerAreLeftovers)
 {
-    const QString target = QStringLiteral("p.tpj");
     const std::pair<const char*, bool> cases[] = {
-        {".p.tpj.kelto-save-aB3xY9", true}, {".p.tpj.kelto-save-000000", true},
+        {".p.tpj.kelto-save-aB3xY9", true}, {".p.tpj.kelto-save-000000", true}, {".q.tpj.kelto-save-aB3xY9", true},
+        {".P.TPJ.kelto-save-aB3xY9", true}, {".Kelto-Line.docx.kelto-save-Zz9Zz9", true},
+        {".kelto-save-0123456789abcdef-aB3xY9", true}, // the form of a name too long for the plain one
         {".p.tpj.kelto-save-aB3xY", false},   // five characters
         {".p.tpj.kelto-save-aB3xY9z", false}, // seven
         {".p.tpj.kelto-save-aB-xY9", false},  {".p.tpj.kelto-save-aBäxY9", false},
         {"p.tpj.kelto-save-aB3xY9", false},   // not hidden
-        {".q.tpj.kelto-save-aB3xY9", false},  {".P.TPJ.kelto-save-aB3xY9", false},
+        {"..kelto-save-aB3xY9", false}, {".kelto-save-aB3xY9", false}, // no name
+        {".kelto-save-0123456789ABCDEF-aB3xY9", false}, {".kelto-save-0123456789abcde-aB3xY9", false},
         // Names a user gives files of their own, and the temporary names of earlier versions,
         // which cannot be told apart from them.
         {"p.tpj.backup", false}, {"p.tpj.2024v1", false}, {"p.tpj.aB3xY9", false}, {"p.bak.before", false},
-        {".p.tpj", false}, {"p.tpj", false},
+        {".p.tpj", false}, {"p.tpj", false}, {".p.tpj.kelto-saved-aB3xY9", false},
     };
     for (const auto& [name, leftover] : cases)
-        EXPECT_EQ(isSaveLeftoverOf(QString::fromUtf8(name), target), leftover) << name;
-    EXPECT_FALSE(isSaveLeftoverOf(QStringLiteral(".kelto-save-aB3xY9"), QString()));
+        EXPECT_EQ(isSaveLeftover(QString::fromUtf8(name)), leftover) << name;
 }
 
 TEST(SaveLeftovers, TemporaryNamesFitWhereverTheTargetFits)
@@ -40,16 +43,14 @@ TEST(SaveLeftovers, TemporaryNamesFitWhereverTheTargetFits)
         const QString prefix = saveTemporaryPrefix(target);
         EXPECT_LE(QFile::encodeName(prefix).size() + 6, 255) << target.size();
         EXPECT_TRUE(prefix.startsWith(QLatin1Char('.')));
-        EXPECT_TRUE(isSaveLeftoverOf(prefix + QStringLiteral("Zz9Zz9"), target));
+        EXPECT_TRUE(isSaveLeftover(prefix + QStringLiteral("Zz9Zz9"))) << target.size();
     }
     // Two long names of one folder get prefixes of their own.
-    const QString a = QString(250, QLatin1Char('a'));
-    const QString b = QString(249, QLatin1Char('a')) + QLatin1Char('b');
-    EXPECT_NE(saveTemporaryPrefix(a), saveTemporaryPrefix(b));
-    EXPECT_FALSE(isSaveLeftoverOf(saveTemporaryPrefix(a) + QStringLiteral("Zz9Zz9"), b));
+    EXPECT_NE(saveTemporaryPrefix(QString(250, QLatin1Char('a'))),
+              saveTemporaryPrefix(QString(249, QLatin1Char('a')) + QLatin1Char('b')));
 }
 
-TEST(SaveLeftovers, RemovesOnlyRegularFilesOfTheTargetsName)
+TEST(SaveLeftovers, RemovesTheLeftoversOfEveryNameAndNothingElse)
 {
     QTemporaryDir dir;
     const auto put = [&](const QString& name) {
@@ -60,17 +61,45 @@ TEST(SaveLeftovers, RemovesOnlyRegularFilesOfTheTargetsName)
     for (const char* name : {"p.tpj", ".p.tpj.kelto-save-aB3xY9", ".p.tpj.kelto-save-Qq0000", "p.tpj.aB3xY9",
                              "p.tpj.backup", ".q.tpj.kelto-save-aB3xY9", ".p.bak.kelto-save-aB3xY9", "elsewhere.txt"})
         put(QString::fromUtf8(name));
+    put(saveTemporaryPrefix(QString(250, QLatin1Char('n'))) + QStringLiteral("aB3xY9"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".p.tpj.kelto-save-folder")));
     // A link under a matching name is not ours to remove, and neither is what it points to.
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("elsewhere.txt")),
                             dir.filePath(QStringLiteral(".p.tpj.kelto-save-LINK00"))));
 
-    EXPECT_EQ(common::removeSaveLeftovers(dir.filePath(QStringLiteral("p.tpj"))), 2);
+    EXPECT_EQ(common::removeSaveLeftoversIn(dir.path()), 5);
 
     const QStringList left =
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    EXPECT_EQ(left, QStringList({".p.bak.kelto-save-aB3xY9", ".p.tpj.kelto-save-LINK00", ".p.tpj.kelto-save-folder",
-                                 ".q.tpj.kelto-save-aB3xY9", "elsewhere.txt", "p.tpj", "p.tpj.aB3xY9", "p.tpj.backup"}));
+    EXPECT_EQ(left, QStringList({".p.tpj.kelto-save-LINK00", ".p.tpj.kelto-save-folder", "elsewhere.txt", "p.tpj",
+                                 "p.tpj.aB3xY9", "p.tpj.backup"}));
+}
+
+// In a folder two users write to, each one's cleanup removes only its own leftovers.
+TEST(SaveLeftovers, ALeftoverOfAnotherUserStays)
+{
+    if (!OtherUser::canSwitch())
+        GTEST_SKIP() << "needs root to act as a second user";
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString fremd = dir.filePath(QStringLiteral(".a.tpj.kelto-save-aB3xY9"));
+    const QString eigen = dir.filePath(QStringLiteral(".b.tpj.kelto-save-aB3xY9"));
+    for (const QString& path : {fremd, eigen}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        // Readable and writable for everyone, so only its owner tells whose it is.
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    }
+    ASSERT_TRUE(OtherUser::own(eigen, 0666));
+    {
+        OtherUser other;
+        ASSERT_TRUE(other.ok());
+        EXPECT_EQ(common::removeSaveLeftoversIn(dir.path()), 1);
+    }
+    EXPECT_TRUE(QFile::exists(fremd));
+    EXPECT_FALSE(QFile::exists(eigen));
 }
 
 namespace {

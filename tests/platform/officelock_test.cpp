@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using platform::officeLockOf;
@@ -81,30 +82,52 @@ TEST_F(OfficeLockTest, LockLineNamesTheHolder)
     }
 }
 
-TEST_F(OfficeLockTest, LockOfThisHostIsStaleOnlyWhenNoOfficeProgramRuns)
+TEST_F(OfficeLockTest, LockOfThisHostIsHeldWhileAProcessOfItsUserHasTheDocumentOpen)
 {
-    // A lock left behind by a process that has ended, naming this host.
+    // A lock naming this host and this user, as an office of this user writes it.
     const QString lock = QDir(dir.path()).filePath(QStringLiteral(".~lock.Pumpe 3.docx#"));
     QProcess writer;
     writer.start(QStringLiteral("/bin/sh"),
-        {QStringLiteral("-c"), QStringLiteral("printf ',anna,%s,11.12.2026 22:50,file:///x;' \"$(hostname)\" > \"$0\""), lock});
+        {QStringLiteral("-c"), QStringLiteral("printf ',%s,%s,11.12.2026 22:50,file:///x;' \"$(id -un)\" \"$(hostname)\" > \"$0\""), lock});
     ASSERT_TRUE(writer.waitForFinished(10000));
     ASSERT_EQ(writer.exitCode(), 0);
-    const auto l = officeLockOf(doc);
-    ASSERT_TRUE(l.has_value());
-    EXPECT_EQ(l->host, QSysInfo::machineHostName());
-    EXPECT_EQ(l->stale, !platform::officeProgramMayRun());
+    ASSERT_EQ(officeLockOf(doc)->host, QSysInfo::machineHostName());
 
-    // A running office program (the command name is the program file's: a copy of sleep named
-    // soffice.bin stands in) keeps the same lock from being stale.
+    // An office program that runs but does not have the document (a copy of sleep named
+    // soffice.bin stands in) does not make the lock held: nothing has the document open.
     const QString fake = QDir(dir.path()).filePath(QStringLiteral("soffice.bin"));
     ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), fake));
     QFile::setPermissions(fake, QFile::permissions(fake) | QFile::ExeOwner);
-    QProcess running;
-    running.start(fake, {QStringLiteral("30")});
-    ASSERT_TRUE(running.waitForStarted());
-    EXPECT_TRUE(platform::officeProgramMayRun());
+    QProcess office;
+    office.start(fake, {QStringLiteral("30")});
+    ASSERT_TRUE(office.waitForStarted());
+    // Nor do processes of the user whose descriptors nobody but root may look at: one that has
+    // ended and is not reaped (its parent never waits), and one that keeps others out of its
+    // memory and descriptors, as key agents do.
+    QProcess zombie;
+    zombie.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("/bin/true & echo started; exec sleep 30")});
+    ASSERT_TRUE(zombie.waitForReadyRead(10000));
+    QProcess agent;
+    agent.start(QStringLiteral("python3"),
+        {QStringLiteral("-c"), QStringLiteral("import ctypes, time; ctypes.CDLL(None).prctl(4, 0, 0, 0, 0); print('closed', flush=True); time.sleep(30)")});
+    ASSERT_TRUE(agent.waitForReadyRead(10000));
+    QThread::msleep(200);
+    EXPECT_TRUE(officeLockOf(doc)->stale);
+
+    // A process of the lock's user that keeps the document open, as the office process does,
+    // holds it; once it has ended, the lock is stale again.
+    QProcess holder;
+    holder.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec 3<\"$0\"; echo open; exec sleep 30"), doc});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
     EXPECT_FALSE(officeLockOf(doc)->stale);
-    running.kill();
-    running.waitForFinished();
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_TRUE(officeLockOf(doc)->stale);
+
+    office.kill();
+    office.waitForFinished();
+    zombie.kill();
+    zombie.waitForFinished();
+    agent.kill();
+    agent.waitForFinished();
 }

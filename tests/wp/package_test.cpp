@@ -298,7 +298,7 @@ TEST(WpPackage, ImpossiblePageSizesOfATemplateGiveA4)
 }
 
 // The footer relationship of a template may name its part from the package root, or a part the
-// package lacks: the report's footer is written either way.
+// package lacks, and the part may be an empty element: the report's footer is written either way.
 TEST(WpPackage, TemplateFooterTargetsAbsoluteOrMissing)
 {
     QTemporaryDir dir;
@@ -328,6 +328,21 @@ TEST(WpPackage, TemplateFooterTargetsAbsoluteOrMissing)
             }
         EXPECT_EQ(footersWithReport, 1) << target;
     }
+
+    wp::PackageParts leer = saved;
+    for (auto& [name, data] : leer)
+        if (name == QLatin1String("word/kl_footer1.xml"))
+            data = data.left(data.indexOf("<w:ftr")) + "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>";
+    wp::writeZipPackage(vorlage, leer);
+    wp::Application word;
+    wp::Document& doc = word.Documents().Add(vorlage);
+    doc.setSeekView(wp::view::SeekCurrentPageFooter);
+    doc.Selection().TypeText(QStringLiteral("Projekt"));
+    const QString path = dir.filePath(QStringLiteral("out.docx"));
+    doc.SaveAs(path);
+    const QString footer = parts(path).at(QStringLiteral("word/kl_footer1.xml"));
+    EXPECT_TRUE(parses(footer));
+    EXPECT_TRUE(footer.contains(QStringLiteral("Projekt")));
 }
 
 TEST(WpPackage, AnEarlierReportServesAsTemplate)

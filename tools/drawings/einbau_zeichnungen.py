@@ -37,9 +37,27 @@ class Svg:
         self.add('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="%.2f"%s/>'
                  % (x1, y1, x2, y2, colour, width, d))
 
-    def rect(self, x, y, w, h, width=1.4, fill="none", rx=0):
+    def rect(self, x, y, w, h, width=1.4, fill="none", rx=0, dash=None):
+        d = ' stroke-dasharray="%s"' % dash if dash else ""
         self.add('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" fill="%s" stroke="%s" '
-                 'stroke-width="%.2f"/>' % (x, y, w, h, rx, fill, INK, width))
+                 'stroke-width="%.2f"%s/>' % (x, y, w, h, rx, fill, INK, width, d))
+
+    def begin_variant(self, name):
+        """What follows until end_variant applies to some of the drawing's sizes only: a group the
+        reader recognises by its caption (and a checker by its id)."""
+        self.add('<g id="variant-%s">' % name)
+
+    def end_variant(self):
+        self.add('</g>')
+
+    def caption(self, x, y, label, anchor="middle", size=8):
+        """A small plain note, on a white box like the letters."""
+        w = 0.55 * size * len(label)
+        left = x - w / 2 if anchor == "middle" else (x - w if anchor == "end" else x)
+        self.add('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" fill="#ffffff" stroke="none"/>'
+                 % (left - 1, y - size * 0.8, w + 2, size * 0.95))
+        self.add('<text x="%.1f" y="%.1f" %s font-size="%d" fill="%s" text-anchor="%s">%s</text>'
+                 % (x, y, FONT, size, INK, anchor, label))
 
     def circle(self, cx, cy, r, width=1.4, fill="none"):
         self.add('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s" stroke="%s" stroke-width="%.2f"/>'
@@ -167,6 +185,11 @@ def front_standard(s, v):
     s.leader(holes[1] + 2, FLOOR - 6, 196, 270, "M")
 
 
+def motor_ports(s, m0, dash=None):
+    s.rect(m0 + 5, 104, 8, 8, 1.0, dash=dash)     # side port (N)
+    s.rect(m0 + 18, 122, 7, 12, 1.0, dash=dash)   # rear port (P)
+
+
 def side_standard(s, v):
     """Side view: block with its ports, shroud, motor, foot plate."""
     rear, core_front = 244, 274
@@ -178,10 +201,13 @@ def side_standard(s, v):
     s.poly([(core_front, top + 8), (core_front + 16, top + 34), (core_front + 16, bottom - 34), (core_front, bottom - 8)])
     hydraulic = v.get("hydraulic", False)
     m0 = core_front + 16
+    # A drawing whose sizes put the motor port on the side (N) or at the rear (P) shows both
+    # positions dashed, as the variant they are.
+    port_variant = hydraulic and "N" in v["letters"] and "P" in v["letters"]
     if hydraulic:
         s.rect(m0, 112, 18, 32, 1.4)                  # hydraulic motor
-        s.rect(m0 + 5, 104, 8, 8, 1.0)                # side port (N)
-        s.rect(m0 + 18, 122, 7, 12, 1.0)              # rear port (P)
+        if not port_variant:
+            motor_ports(s, m0)
         end = m0 + 25
     else:
         s.rect(m0, 104, 30, 48, 1.4, rx=3)            # electric motor
@@ -215,15 +241,26 @@ def side_standard(s, v):
     s.dim_v(upper, FLOOR, 206, "H", px - 10, rear - 6)
     s.dim_h(h1, h2, 254, "J", FLOOR - 5, FLOOR - 5)
     s.leader(px + 8, upper - 6, 300, 60, "G")
+    if port_variant:
+        s.begin_variant("motor-port")
+        motor_ports(s, m0, dash="3,2")
+        s.caption(398, 292, "Motor port: N (side) or P (rear), by size", anchor="end")
     if "N" in v["letters"]:
         s.leader(m0 + 9, 104, m0 + 30, 84, "N")
     if "P" in v["letters"]:
         s.leader(m0 + 25, 130, m0 + 22, 192, "P")
+    if port_variant:
+        s.end_variant()
 
 
-def flange_detail(s, large):
-    """SAE four-bolt flange seen from the front: X, Y bolt spacings, Z nominal size."""
+def flange_detail(s, large, variant=False):
+    """SAE four-bolt flange seen from the front: X, Y bolt spacings, Z nominal size. On a drawing of
+    threaded ports it is the variant of the one size supplied with a flange, and says so."""
     cx, cy = 352, 150
+    if variant:
+        s.begin_variant("flange")
+        s.caption(360, 80, "SAE flange")
+        s.caption(360, 90, "version")
     w, h = (28, 46) if large else (22, 38)
     s.rect(cx - w / 2 - 9, cy - h / 2 - 9, w + 18, h + 18, 1.4, rx=4)
     for dx in (-w / 2, w / 2):
@@ -235,6 +272,8 @@ def flange_detail(s, large):
     s.dim_h(cx - w / 2, cx + w / 2, cy + h / 2 + 24, "X", cy + h / 2 + 3, cy + h / 2 + 3, above=False)
     s.dim_v(cy - h / 2, cy + h / 2, cx + w / 2 + 16, "Y", cx + w / 2 + 3, cx + w / 2 + 3, left=False)
     s.dim_h(cx - bore, cx + bore, cy - h / 2 - 16, "Z", cy - bore, cy - bore)
+    if variant:
+        s.end_variant()
 
 
 def draw_standard(v):
@@ -242,7 +281,7 @@ def draw_standard(v):
     front_standard(s, v)
     side_standard(s, v)
     if v.get("flange_detail"):
-        flange_detail(s, v.get("flange2", False))
+        flange_detail(s, v.get("flange2", False), variant=not v.get("flange", False))
     return s
 
 
@@ -324,10 +363,12 @@ VARIANTS = {
                                      letters=STD + "XYZ"),
     "m_hy_flansch2_rahmen.svg": dict(kind="std", hydraulic=True, flange=True, flange2=True, flange_detail=True, frame=True,
                                      letters=STD + "XYZ"),
-    # US AC: the threaded variant also serves a size supplied with the flange adapter, hence its detail
+    # US AC: the threaded variant also serves one size supplied with a flange, hence its flange
+    # detail, shown as that size's variant
     "us-ac-threaded.svg": dict(kind="std", flange_detail=True, letters=STD + "XYZ"),
     "us-ac-flange1.svg": dict(kind="std", flange=True, flange_detail=True, letters=STD + "XYZ"),
     "us-ac-flange2.svg": dict(kind="std", flange=True, flange2=True, flange_detail=True, frame=True, letters=STD + "XYZ"),
+    # US hydraulic: Optim and Rough sizes share the drawings and put the motor port in N or P
     "us-hy-threaded.svg": dict(kind="std", hydraulic=True, letters=STD + "NP"),
     "us-hy-flange1.svg": dict(kind="std", hydraulic=True, flange=True, flange_detail=True, letters=STD + "NPXYZ"),
     "us-hy-flange2.svg": dict(kind="std", hydraulic=True, flange=True, flange2=True, flange_detail=True, frame=True,

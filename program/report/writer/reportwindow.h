@@ -9,6 +9,9 @@
 
 namespace report {
 
+// The value fields of the window whose values the report prints.
+enum class Wertfeld { TB_T_Umgebung, TB_T_in, TB_Durchfluss, TB_KLeistung, TB_Abgef_Leistg, TB_T_out, TB_LeistgReserve, TB_DruckVerlust };
+
 class ReportWindow {
 public:
     virtual ~ReportWindow() = default;
@@ -32,6 +35,8 @@ public:
     virtual QString CBox_Medium_Typ() const = 0; // current entry of the medium sub-type box
     virtual bool OBox_drueckend() const = 0;     // air direction "blowing"
     virtual QString TB_FanDrehzahl() const = 0;  // hydraulic fan speed
+    // The text a value field shows now; an empty field shows no value, and the report prints none.
+    virtual QString feldText(Wertfeld feld) const = 0;
 
     // The charts as drawn now, rendered by the chart's own paint routine at a fixed size
     // (not grabbed from the screen, so a chart on a hidden tab renders as well).

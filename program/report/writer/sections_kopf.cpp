@@ -30,11 +30,25 @@ void kopfBox(SectionWriter& w, const QString& text, double size, int alignment)
     w.sel.EndKey(wp::unit::Story);
 }
 
-// Label: TAB value unit, then a new paragraph.
+// Label: TAB value unit, then a new paragraph; without a value the label alone, with no unit.
 void datenzeile(SectionWriter& w, const texts::SprachText& label, const QString& wert, const QString& einheit)
 {
-    w.sel.TypeText(w.t(label) + QStringLiteral(":\t") + wert + QLatin1Char(' ') + einheit);
+    w.sel.TypeText(w.t(label) + QStringLiteral(":\t") + (wert.isEmpty() ? QString() : wert + QLatin1Char(' ') + einheit));
     w.sel.TypeParagraph();
+}
+
+// Whether the window shows a value in the field: a value it does not show (an empty field, a
+// result not computed) is printed as no number at all.
+bool zeigt(const SectionWriter& w, Wertfeld feld)
+{
+    return !w.ctx.window.feldText(feld).trimmed().isEmpty();
+}
+
+// A data line of a value the window shows in a field.
+template <typename Text>
+void feldzeile(SectionWriter& w, const texts::SprachText& label, Wertfeld feld, Text wert, const QString& einheit)
+{
+    datenzeile(w, label, zeigt(w, feld) ? wert() : QString(), einheit);
 }
 
 // The name of a display unit; a selector outside the list (from a damaged settings file) has none.
@@ -142,31 +156,37 @@ void datenteil(SectionWriter& w)
     kopfBox(w, w.upper(w.t(tx.Text_301)), 14, wp::align::Left);
     w.sel.TypeParagraph();
     w.sel.Font().setSize(12);
-    datenzeile(w, tx.Text_140, rating::Temp_EH_anzeigen(kd, kd.T_Umgebung, loc), temp);
-    datenzeile(w, tx.Text_141, rating::Temp_EH_anzeigen(kd, kd.T_in, loc), temp);
-    datenzeile(w, tx.Text_130, rating::Durchfluss_EH_anzeigen(kd, kd.Durchfluss, loc), durchfluss);
+    feldzeile(w, tx.Text_140, Wertfeld::TB_T_Umgebung, [&] { return rating::Temp_EH_anzeigen(kd, kd.T_Umgebung, loc); }, temp);
+    feldzeile(w, tx.Text_141, Wertfeld::TB_T_in, [&] { return rating::Temp_EH_anzeigen(kd, kd.T_in, loc); }, temp);
+    feldzeile(w, tx.Text_130, Wertfeld::TB_Durchfluss, [&] { return rating::Durchfluss_EH_anzeigen(kd, kd.Durchfluss, loc); }, durchfluss);
     const auto& medien = w.ctx.app.KDatenStrukt.Medium_Liste;
     const QString medium = kd.Medium_Typ >= 0 && kd.Medium_Typ < int(medien.size())
                                ? w.t(medien[std::size_t(kd.Medium_Typ)].Name)
                                : QString();
     w.sel.TypeText(w.t(tx.Text_143) + QStringLiteral(":\t") + medium + QLatin1Char(' ') + w.ctx.window.CBox_Medium_Typ());
     w.sel.TypeParagraph();
-    datenzeile(w, tx.Text_142, rating::Leistung_EH_anzeigen(kd, kd.KLeistung, loc), leistung);
+    feldzeile(w, tx.Text_142, Wertfeld::TB_KLeistung, [&] { return rating::Leistung_EH_anzeigen(kd, kd.KLeistung, loc); }, leistung);
     w.sel.TypeParagraph();
 
     kopfBox(w, w.upper(w.t(tx.Text_302)), 14, wp::align::Left);
     abstandsAbsatz(w);
-    datenzeile(w, tx.Text_166, rating::Leistung_EH_anzeigen(kd, kd.Abgef_Leistg, loc), leistung);
-    datenzeile(w, tx.Text_165, rating::Temp_EH_anzeigen(kd, kd.T_out, loc), temp);
-    w.sel.TypeText(w.t(tx.Text_167) + QStringLiteral(":\t") + common::formatNumber(kd.Leistg_Reserve, QStringLiteral("#0.0 %"), loc));
+    feldzeile(w, tx.Text_166, Wertfeld::TB_Abgef_Leistg, [&] { return rating::Leistung_EH_anzeigen(kd, kd.Abgef_Leistg, loc); }, leistung);
+    feldzeile(w, tx.Text_165, Wertfeld::TB_T_out, [&] { return rating::Temp_EH_anzeigen(kd, kd.T_out, loc); }, temp);
+    const bool reserve = zeigt(w, Wertfeld::TB_LeistgReserve);
+    w.sel.TypeText(w.t(tx.Text_167) + QStringLiteral(":\t")
+                   + (reserve ? common::formatNumber(kd.Leistg_Reserve, QStringLiteral("#0.0 %"), loc) : QString()));
     w.sel.TypeParagraph();
-    datenzeile(w, tx.Text_160, rating::Druck_EH_anzeigen(kd, kd.DruckVerlust, loc), druck);
+    feldzeile(w, tx.Text_160, Wertfeld::TB_DruckVerlust, [&] { return rating::Druck_EH_anzeigen(kd, kd.DruckVerlust, loc); }, druck);
+    // The viscosity and the mean temperature belong to the result the window shows: without an
+    // outlet temperature there is none, and an older one is not printed.
+    const bool ergebnis = zeigt(w, Wertfeld::TB_T_out);
     if (kd.Medium_Typ == rating::MediumOel) {
         w.sel.TypeParagraph();
-        w.sel.TypeText(w.t(tx.Text_305) + QStringLiteral(":\t") + common::formatNumber(kd.Visk_Medium, QStringLiteral("#0.0 cSt"), loc));
+        w.sel.TypeText(w.t(tx.Text_305) + QStringLiteral(":\t")
+                       + (ergebnis ? common::formatNumber(kd.Visk_Medium, QStringLiteral("#0.0 cSt"), loc) : QString()));
     }
     w.sel.TypeParagraph();
-    datenzeile(w, tx.Text_306, rating::Temp_EH_anzeigen(kd, kd.T_mittel_Ergebnis, loc), temp);
+    datenzeile(w, tx.Text_306, ergebnis ? rating::Temp_EH_anzeigen(kd, kd.T_mittel_Ergebnis, loc) : QString(), temp);
     w.sel.TypeParagraph();
 
     w.sel.TypeText(w.t(tx.Text_307) + QStringLiteral(":\t") + w.ctx.window.TB_Kuehlertyp());

@@ -171,3 +171,35 @@ TEST(Main, ASettingsFileThatCannotBeWrittenIsReportedOnce)
     EXPECT_TRUE(boxes.shown[0].prompt.contains(state.System.IniDatei));
     EXPECT_EQ(folder.bytesOf(QStringLiteral("Kelto_VX.ini")), kSettings);
 }
+
+// Saves killed half way left hidden temporary files in the settings folder, the data folder and
+// the last project's folder, some of names never saved again: the start removes them all, and
+// nothing of the user's own.
+TEST(Main, TheStartRemovesWhatInterruptedSavesLeftInTheFoldersItWritesTo)
+{
+    TempConfig env;
+    const QString daten = env.root() + QStringLiteral("/Daten");
+    const QString projekte = env.root() + QStringLiteral("/Projekte");
+    ASSERT_TRUE(QDir().mkpath(daten) && QDir().mkpath(projekte));
+    env.writeSettings("[SysDaten]\r\nUserPath=" + daten.toUtf8() + "/\r\n[Projekte]\r\nName1=" + projekte.toUtf8()
+                      + "/Pumpe.tpj\r\n");
+    const QStringList reste{env.configFolder() + QStringLiteral("/.Kelto_VX.ini.kelto-save-q1W2e3"),
+                            daten + QStringLiteral("/.Neu.tpj.kelto-save-aB3xY9"),
+                            daten + QStringLiteral("/.Kelto-Line.docx.kelto-save-Zz9Zz9"),
+                            projekte + QStringLiteral("/.Entwurf.tpj.kelto-save-000000")};
+    const QStringList eigene{daten + QStringLiteral("/Neu.tpj.kelto-save"), projekte + QStringLiteral("/Pumpe.tpj.aB3xY9"),
+                             env.configFolder() + QStringLiteral("/Kelto_VX.ini.old")};
+    for (const QString& path : reste + eigene) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+        f.write("x");
+    }
+    platform::SingleInstance instance;
+    common::RecordingMessageBoxes boxes;
+    app::AppState state;
+    EXPECT_EQ(app::Main(state, instance, boxes, QLocale(QLocale::German), [] {}), app::StartResult::Started);
+    for (const QString& path : reste)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString& path : eigene)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}

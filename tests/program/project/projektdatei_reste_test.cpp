@@ -10,10 +10,11 @@
 using namespace project;
 
 // A save killed between writing its temporary file and renaming it over the project leaves a
-// hidden temporary file of the project (and one of its ".bak" copy) beside it. The next save of
-// that project clears them. Files of the user's own, whatever their names, stay: among them the
-// names earlier versions gave their temporary files, which no program can tell from a user's.
-TEST(ProjektDateiReste, NextSaveRemovesLeftoversOfAnInterruptedSaveAndNothingOfTheUsers)
+// hidden temporary file of the project (and one of its ".bak" copy) beside it; a save killed under
+// a name never saved again (a Save As) leaves one of that name. The next save into that folder
+// clears them all. Files of the user's own, whatever their names, stay: among them the names
+// earlier versions gave their temporary files, which no program can tell from a user's.
+TEST(ProjektDateiReste, NextSaveRemovesLeftoversOfInterruptedSavesAndNothingOfTheUsers)
 {
     QTemporaryDir dir;
     const QDir folder(dir.path());
@@ -34,7 +35,7 @@ TEST(ProjektDateiReste, NextSaveRemovesLeftoversOfAnInterruptedSaveAndNothingOfT
     const QString fremderRest = common::saveTemporaryPrefix(QStringLiteral("Lager.tpj")) + QStringLiteral("kX7pQ2");
     put(eigenerRest, kodiereProjekt(neu)); // the complete record, never renamed
     put(eigenerBakRest, altBytes);
-    put(fremderRest, altBytes); // another project's leftover
+    put(fremderRest, altBytes); // of a Save As under a name that was never saved again
     const QStringList vomNutzer{"proj1.tpj.backup", "proj1.tpj.2024v1", "proj1.bak.before", "proj1.tpj.kX7pQ2",
                                 "proj1.tpj.notes"};
     for (const QString& name : vomNutzer)
@@ -43,7 +44,7 @@ TEST(ProjektDateiReste, NextSaveRemovesLeftoversOfAnInterruptedSaveAndNothingOfT
     ASSERT_TRUE(speichereProjektDatei(folder.filePath(QStringLiteral("proj1.tpj")), neu).ok);
 
     QStringList erwartet = vomNutzer;
-    erwartet << fremderRest << QStringLiteral("proj1.bak") << QStringLiteral("proj1.tpj");
+    erwartet << QStringLiteral("proj1.bak") << QStringLiteral("proj1.tpj");
     erwartet.sort();
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), erwartet);
     for (const QString& name : vomNutzer) {

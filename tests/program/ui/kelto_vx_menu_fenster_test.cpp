@@ -132,6 +132,45 @@ TEST_F(FensterTest, ReportOfTheSelectionIsWrittenAndShown)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// The texts of the paragraphs of a written report's main part, a tab as TAB.
+QStringList absatzTexte(const QString& reportFile)
+{
+    QString document;
+    for (const auto& [name, data] : wp::readZipPackage(reportFile))
+        if (name == QLatin1String("word/document.xml"))
+            document = QString::fromUtf8(data);
+    QStringList texte;
+    for (QString absatz : document.split(QStringLiteral("</w:p>"))) {
+        absatz.replace(QStringLiteral("<w:tab/>"), QStringLiteral("\t"));
+        absatz.remove(QRegularExpression(QStringLiteral("<w:pPr>.*?</w:pPr>")));
+        absatz.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        texte << absatz;
+    }
+    return texte;
+}
+
+TEST_F(FensterTest, ReportPrintsTheResultValuesTheWindowShows)
+{
+    starten();
+    // Before any cooler is selected the result fields are empty, and so are the report's values.
+    ASSERT_EQ(w->TB_Kuehlertyp->text(), QStringLiteral("---"));
+    ASSERT_TRUE(w->TB_DruckVerlust->text().isEmpty());
+    const QString druckverlust = w->LA_DruckVerlust->text() + QStringLiteral(":\t");
+    w->menuItem("Menu_DRK_Preview")->trigger();
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].prompt.toStdString();
+    QStringList texte = absatzTexte(reportPath());
+    EXPECT_TRUE(texte.contains(druckverlust)) << texte.join(u'|').toStdString();
+
+    // With a cooler the report prints the values the fields show.
+    referencePoint();
+    ASSERT_FALSE(w->TB_DruckVerlust->text().isEmpty());
+    w->CB_Ergebnisdatei->click();
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].prompt.toStdString();
+    texte = absatzTexte(reportPath());
+    EXPECT_TRUE(texte.contains(druckverlust + w->TB_DruckVerlust->text() + QLatin1Char(' ') + w->LA_Druck_EH[0]->text()))
+        << texte.join(u'|').toStdString();
+}
+
 // The distinct values of one attribute in the main part of a written report.
 QSet<QString> werteIn(const QString& reportFile, const QString& muster)
 {

@@ -30,6 +30,8 @@ public:
     QString mediumTyp = QStringLiteral("ISO VG 46");
     bool drueckend = false;
     QString drehzahl = QStringLiteral("1450");
+    // Every value field shows a value unless a test empties it.
+    std::map<report::Wertfeld, QString> felder;
     std::vector<QString> calls;
     bool busy = false;
     bool progressShown = false;
@@ -54,6 +56,11 @@ public:
     QString CBox_Medium_Typ() const override { return mediumTyp; }
     bool OBox_drueckend() const override { return drueckend; }
     QString TB_FanDrehzahl() const override { return drehzahl; }
+    QString feldText(report::Wertfeld feld) const override
+    {
+        const auto it = felder.find(feld);
+        return it == felder.end() ? QStringLiteral("1") : it->second;
+    }
     QImage chart(QSize pixels, QColor colour)
     {
         QImage image(pixels, QImage::Format_RGB32);

@@ -85,11 +85,10 @@ TEST_F(ReportFixture, DocumentOpenElsewhereIsWrittenOnlyWhenTheUserChooses)
 }
 
 // A lock left on this host by an office program that has ended (a crash) is removed, the user is
-// told, and the report is written: that report name is never blocked for good.
+// told, and the report is written: that report name is never blocked for good, whatever other
+// office programs run.
 TEST_F(ReportFixture, StaleLockOfThisHostIsRemovedAndTheReportWritten)
 {
-    if (platform::officeProgramMayRun())
-        GTEST_SKIP() << "an office program runs here (or /proc hides processes): no lock can be proven stale";
     QFile existing(reportPath());
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("earlier report");
@@ -98,7 +97,7 @@ TEST_F(ReportFixture, StaleLockOfThisHostIsRemovedAndTheReportWritten)
     const QString lockFile = dataFolder() + QStringLiteral(".~lock.Pumpe3.docx#");
     QProcess office;
     office.start(QStringLiteral("/bin/sh"),
-        {QStringLiteral("-c"), QStringLiteral("printf ',anna,%s,11.12.2026 22:50,file:///x;' \"$(hostname)\" > \"$0\""), lockFile});
+        {QStringLiteral("-c"), QStringLiteral("printf ',%s,%s,11.12.2026 22:50,file:///x;' \"$(id -un)\" \"$(hostname)\" > \"$0\""), lockFile});
     ASSERT_TRUE(office.waitForFinished(10000));
     ASSERT_EQ(office.exitCode(), 0);
     ASSERT_TRUE(QFile::exists(lockFile));

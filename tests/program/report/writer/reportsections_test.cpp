@@ -81,6 +81,29 @@ TEST_F(ReportFixture, ResultLinesForOilAndWaterGlycol)
     EXPECT_EQ(texteAb(wasser, QStringLiteral("Leistungsreserve:"), 1).value(0), QStringLiteral("Leistungsreserve:\t-5.0 %"));
 }
 
+TEST_F(ReportFixture, ValuesTheWindowDoesNotShowPrintAsNoNumber)
+{
+    // Before any cooler is selected the result fields are empty: the state values still hold zeros
+    // (and an older mean temperature), and the smallest pressure drop in mbar would read "1".
+    using report::Wertfeld;
+    rating::KuehlerDaten& kd = app.KuehlerDaten;
+    kd.T_out = 0;
+    kd.Abgef_Leistg = 0;
+    kd.Leistg_Reserve = 0;
+    kd.DruckVerlust = 0;
+    for (Wertfeld f : {Wertfeld::TB_T_out, Wertfeld::TB_Abgef_Leistg, Wertfeld::TB_LeistgReserve, Wertfeld::TB_DruckVerlust})
+        window.felder[f] = QString();
+    window.felder[Wertfeld::TB_T_Umgebung] = QStringLiteral("  "); // a field emptied down to blanks
+    const auto alle = absaetze(run().at(QStringLiteral("word/document.xml")));
+    EXPECT_EQ(texteAb(alle, QStringLiteral("Umgebungstemperatur:"), 3),
+              (QStringList{QStringLiteral("Umgebungstemperatur:\t"), QStringLiteral("Medium Temperatur:\t70.0 °C"),
+                           QStringLiteral("Durchfluss:\t60.0 l/min")}));
+    EXPECT_EQ(texteAb(alle, QStringLiteral("Abgeführte Leistung:"), 8),
+              (QStringList{QStringLiteral("Abgeführte Leistung:\t"), QStringLiteral("Austrittstemperatur:\t"),
+                           QStringLiteral("Leistungsreserve:\t"), QStringLiteral("Druckverlust:\t"), QString(),
+                           QStringLiteral("Viskosität:\t"), QStringLiteral("bei Mitteltemperatur:\t"), QString()}));
+}
+
 TEST_F(ReportFixture, DriveTextBySeries)
 {
     struct Case {

@@ -24,23 +24,69 @@ QDir systemOrdner()
     return QDir(platform::AppPaths::forRunningProgram().systemFolder());
 }
 
+// The letters a drawing marks, split into those of its one construction (outside any variant
+// group) and those it shows only for a variant: a group <g id="variant-..."> that holds the
+// variant's letters and a caption naming it, so that the reader sees the letter applies to some
+// sizes only.
+struct Markierung {
+    QSet<QString> fest;
+    QSet<QString> variante;
+    QStringList fehler; // variant groups without a caption or without a letter
+};
+
+Markierung markierungDerZeichnung(const QString& path)
+{
+    Markierung m;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m.fehler << QStringLiteral("cannot open");
+        return m;
+    }
+    struct Gruppe {
+        bool variante = false;
+        QString id;
+        bool titel = false;
+        bool buchstabe = false;
+    };
+    QList<Gruppe> offen;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("g")) {
+            const QString id = xml.attributes().value(QLatin1String("id")).toString();
+            const bool innen = !offen.isEmpty() && offen.back().variante;
+            offen.append({innen || id.startsWith(QLatin1String("variant")), id, false, false});
+        } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g")) {
+            const Gruppe g = offen.takeLast();
+            if (g.variante && !g.id.isEmpty() && !(g.titel && g.buchstabe))
+                m.fehler << g.id;
+            if (!offen.isEmpty() && offen.back().variante) {
+                offen.back().titel = offen.back().titel || g.titel;
+                offen.back().buchstabe = offen.back().buchstabe || g.buchstabe;
+            }
+        } else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text")) {
+            const QString t = xml.readElementText().trimmed();
+            const bool inVariante = !offen.isEmpty() && offen.back().variante;
+            if (t.size() == 1 && t[0].isUpper()) {
+                (inVariante ? m.variante : m.fest).insert(t);
+                if (inVariante)
+                    offen.back().buchstabe = true;
+            } else if (t.size() > 1 && inVariante) {
+                offen.back().titel = true;
+            }
+        }
+    }
+    if (xml.hasError())
+        m.fehler << xml.errorString();
+    return m;
+}
+
 // The single capital letters written as text on a drawing.
 QSet<QString> buchstabenDerZeichnung(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QSet<QString> letters;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text")) {
-            const QString t = xml.readElementText().trimmed();
-            if (t.size() == 1 && t[0].isUpper())
-                letters.insert(t);
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
-    return letters;
+    const Markierung m = markierungDerZeichnung(path);
+    EXPECT_TRUE(m.fehler.isEmpty()) << path.toStdString() << ": " << m.fehler.join(u',').toStdString();
+    return m.fest | m.variante;
 }
 
 } // namespace
@@ -73,7 +119,7 @@ TEST(EinbauZeichnungen, EveryDrawingRendersAtTheSizeTheResultTabShows)
     }
 }
 
-TEST(EinbauZeichnungen, EachNamedDrawingCarriesTheLettersItsSizesFill)
+TEST(EinbauZeichnungen, EachDrawingMarksExactlyTheLettersItsSizesFill)
 {
     catalogue::KDaten_Tab kd;
     catalogue::KDaten_HC_Tab hc;
@@ -81,9 +127,14 @@ TEST(EinbauZeichnungen, EachNamedDrawingCarriesTheLettersItsSizesFill)
     catalogue::KDaten_Einbau einbau;
     catalogue::Init_EinbauTabellen(einbau);
 
-    // Letters that the installation rows fill (a blank cell fills nothing), gathered per drawing over
-    // every series and region whose size names that drawing.
-    QHash<QString, QSet<QString>> gebraucht;
+    // Per drawing, over every size of every series and region that names it: the letters every
+    // one of those sizes fills, and the letters at least one fills (a blank cell fills nothing).
+    struct Fuellung {
+        QSet<QString> jede;
+        QSet<QString> irgendeine;
+        QStringList groessen;
+    };
+    QHash<QString, Fuellung> gebraucht;
     for (long serie = catalogue::DC_12V; serie <= catalogue::Hydro_Rough; ++serie)
         for (bool us : {false, true}) {
             int typMax = 0;
@@ -91,20 +142,33 @@ TEST(EinbauZeichnungen, EachNamedDrawingCarriesTheLettersItsSizesFill)
             const catalogue::EinbauTabelle masse = catalogue::Get_EinbauTabelle(einbau, serie, us, typMax);
             ASSERT_NE(leistung, nullptr);
             for (int i = 0; i <= typMax; ++i) {
-                const QString name = (*leistung)[static_cast<std::size_t>(i)][catalogue::MediumOel].Zeichnung_Datei;
-                QSet<QString>& letters = gebraucht[name];
+                const catalogue::KTabSatz& satz = (*leistung)[static_cast<std::size_t>(i)][catalogue::MediumOel];
+                QSet<QString> letters;
                 for (int j = 0; j < catalogue::EinbauSpalten; ++j)
                     if (!masse[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)].trimmed().isEmpty())
                         letters.insert(catalogue::EinbauBuchstabe(j));
+                Fuellung& f = gebraucht[satz.Zeichnung_Datei];
+                f.jede = f.groessen.isEmpty() ? letters : (f.jede & letters);
+                f.irgendeine |= letters;
+                f.groessen << QStringLiteral("%1/%2 %3").arg(serie).arg(us ? "US" : "EU").arg(satz.TypBez);
             }
         }
     ASSERT_EQ(gebraucht.size(), catalogue::leistungsZeichnungen().size());
     const QDir ordner = systemOrdner();
+    const auto liste = [](const QSet<QString>& s) {
+        QStringList l(s.begin(), s.end());
+        l.sort();
+        return l.join(QString()).toStdString();
+    };
     for (auto it = gebraucht.cbegin(); it != gebraucht.cend(); ++it) {
-        SCOPED_TRACE(it.key().toStdString());
+        SCOPED_TRACE(it.key().toStdString() + " for " + it.value().groessen.join(u',').toStdString());
         ASSERT_TRUE(ordner.exists(it.key()));
-        // Every letter a size fills stands on its drawing, and the drawing shows no letter no size fills.
-        EXPECT_EQ(buchstabenDerZeichnung(ordner.filePath(it.key())), it.value());
+        const Markierung m = markierungDerZeichnung(ordner.filePath(it.key()));
+        EXPECT_TRUE(m.fehler.isEmpty()) << m.fehler.join(u',').toStdString();
+        // What the construction shows, every size fills; what only some sizes fill stands in a
+        // captioned variant; and no filled letter is missing from the drawing.
+        EXPECT_EQ(liste(m.fest), liste(it.value().jede));
+        EXPECT_EQ(liste(m.variante), liste(it.value().irgendeine - it.value().jede));
     }
 }
 

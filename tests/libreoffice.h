@@ -1,0 +1,209 @@
+#pragma once
+// A real LibreOffice for the tests that check what it makes of a document or how it holds one:
+// conversions (to PDF, to a template), the text of each PDF page, and an office that keeps a
+// document open as a user's editing session does. Each instance has its own HOME and profiles in a
+// temporary folder, so that parallel runs never share a profile (a profile serves one office
+// process at a time) and the user's own settings are never touched.
+//
+// Tests that need it skip, saying why, where soffice or pdftotext is missing:
+//     LibreOffice lo;
+//     KELTO_NEED_LIBREOFFICE(lo);
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+#include <signal.h>
+
+// An office started on a document and holding it open. soffice is a script that leaves the work
+// to a launcher (oosplash) and the office process proper (soffice.bin); the office process is what
+// holds the document, and what a crash ends.
+class OfficeSession {
+public:
+    explicit OfficeSession(std::unique_ptr<QProcess> launcher) : m_launcher(std::move(launcher)) {}
+    OfficeSession(const OfficeSession&) = delete;
+    OfficeSession& operator=(const OfficeSession&) = delete;
+    ~OfficeSession() { crash(); }
+
+    // The office process (soffice.bin) the launcher runs now, 0 while there is none. Looked up
+    // each time: on a new profile the launcher may start the office a second time.
+    qint64 officePid()
+    {
+        if (m_crashed || m_launcher->state() == QProcess::NotRunning)
+            return 0;
+        return descendantNamed(m_launcher->processId(), QStringLiteral("soffice.bin"));
+    }
+
+    // Ends the office as a crash does: at once, without closing the document or removing its
+    // lock. The launcher sees its office end and ends too (else it is ended as well).
+    void crash()
+    {
+        const qint64 pid = officePid();
+        m_crashed = true;
+        if (pid > 0)
+            ::kill(pid_t(pid), SIGKILL);
+        if (!m_launcher->waitForFinished(10000)) {
+            m_launcher->kill();
+            m_launcher->waitForFinished(10000);
+        }
+        for (int i = 0; pid > 0 && i < 200 && QFileInfo::exists(QStringLiteral("/proc/%1/stat").arg(pid)) && !zombie(pid); ++i)
+            QThread::msleep(50);
+    }
+
+    QString output() { return QString::fromLocal8Bit(m_launcher->readAll()); }
+
+private:
+    static bool zombie(qint64 pid)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray s = stat.readAll();
+        const qsizetype close = s.lastIndexOf(')');
+        return close > 0 && s.mid(close + 2, 1) == "Z";
+    }
+
+    // A process below pid (children first, then their children) whose command is name.
+    static qint64 descendantNamed(qint64 pid, const QString& name)
+    {
+        QList<qint64> level{pid};
+        for (int depth = 0; depth < 4 && !level.isEmpty(); ++depth) {
+            QList<qint64> next;
+            for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                bool number = false;
+                const qint64 child = entry.toLongLong(&number);
+                if (!number)
+                    continue;
+                QFile stat(QStringLiteral("/proc/%1/stat").arg(child));
+                if (!stat.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray s = stat.readAll();
+                const qsizetype open = s.indexOf('('), close = s.lastIndexOf(')');
+                if (open < 0 || close < open)
+                    continue;
+                const QList<QByteArray> rest = s.mid(close + 2).split(' ');
+                if (rest.size() < 2 || !level.contains(rest[1].toLongLong()))
+                    continue;
+                if (QString::fromUtf8(s.mid(open + 1, close - open - 1)) == name)
+                    return child;
+                next << child;
+            }
+            level = next;
+        }
+        return 0;
+    }
+
+    std::unique_ptr<QProcess> m_launcher;
+    bool m_crashed = false;
+};
+
+class LibreOffice {
+public:
+    LibreOffice()
+    {
+        QDir().mkpath(m_dir.filePath(QStringLiteral("home")));
+        m_program = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        m_pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    }
+
+    // Empty when everything is there, else what is missing.
+    QString missing() const
+    {
+        if (!m_dir.isValid())
+            return QStringLiteral("no temporary folder");
+        if (m_program.isEmpty())
+            return QStringLiteral("LibreOffice (soffice) is not installed; scripts/setup installs libreoffice-writer-nogui");
+        if (m_pdftotext.isEmpty())
+            return QStringLiteral("pdftotext is not installed; scripts/setup installs poppler-utils");
+        return {};
+    }
+
+    // Converts a document with the given filter ("pdf", "docx:MS Word 2007 XML", ...) into the
+    // folder out; the written file's path, or empty, with the office's output in *log.
+    QString convert(const QString& document, const QString& filter, const QString& extension, const QString& out,
+                    QString* log = nullptr) const
+    {
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(m_program, {profile(0), QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+                            filter, QStringLiteral("--outdir"), out, QFileInfo(document).absoluteFilePath()});
+        const bool done = p.waitForFinished(180000);
+        if (!done) {
+            p.kill();
+            p.waitForFinished();
+        }
+        if (log)
+            *log = QString::fromLocal8Bit(p.readAll());
+        const QString written = QDir(out).filePath(QFileInfo(document).completeBaseName() + QLatin1Char('.') + extension);
+        return done && p.exitCode() == 0 && QFileInfo::exists(written) ? written : QString();
+    }
+
+    QString toPdf(const QString& document, QString* log = nullptr) const
+    {
+        const QString out = m_dir.filePath(QStringLiteral("pdf"));
+        QDir().mkpath(out);
+        QFile::remove(QDir(out).filePath(QFileInfo(document).completeBaseName() + QStringLiteral(".pdf")));
+        return convert(document, QStringLiteral("pdf"), QStringLiteral("pdf"), out, log);
+    }
+
+    // The text of each page of a PDF, in page order.
+    QStringList pdfPages(const QString& pdf) const
+    {
+        QProcess p;
+        p.start(m_pdftotext, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+            return {};
+        QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QChar(u'\f'));
+        // pdftotext ends every page with a form feed: the piece after the last one is no page.
+        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+            pages.removeLast();
+        return pages;
+    }
+
+    // An office that opens the document for editing and keeps it open, invisible, until it ends.
+    // Each session needs a profile of its own: index 1 and up (0 serves the conversions).
+    std::unique_ptr<OfficeSession> open(const QString& document, int index) const
+    {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(environment());
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(m_program, {profile(index), QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                             QFileInfo(document).absoluteFilePath()});
+        return std::make_unique<OfficeSession>(std::move(p));
+    }
+
+    QString folder() const { return m_dir.path(); }
+
+private:
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        env.remove(QStringLiteral("XDG_CACHE_HOME"));
+        return env;
+    }
+
+    QString profile(int index) const
+    {
+        return QStringLiteral("-env:UserInstallation=")
+               + QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("profile%1").arg(index))).toString();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_program;
+    QString m_pdftotext;
+};
+
+#define KELTO_NEED_LIBREOFFICE(lo)                                                                                   \
+    do {                                                                                                             \
+        if (const QString kelto_why = (lo).missing(); !kelto_why.isEmpty())                                          \
+            GTEST_SKIP() << kelto_why.toStdString();                                                                 \
+    } while (false)
