@@ -1,40 +1,70 @@
 #pragma once
-// A folder in which writing fails the way it fails on a full disk. Where this process may mount
-// (as root), it is a small tmpfs of its own that fill() fills to the last byte, so write() fails
-// with ENOSPC. Elsewhere fill() sets a file-size limit of 0 bytes for this process (RLIMIT_FSIZE,
-// with SIGXFSZ ignored), so write() fails with EFBIG. Either way it is the kernel that refuses the
-// bytes, not a stand-in. Files put into the folder before fill() stay readable and unchanged.
+// A folder in which writing fails the way it fails on a full disk: a small tmpfs of its own that
+// fill() fills to the last byte, so write() fails with ENOSPC. It is the kernel that refuses the
+// bytes, not a stand-in, and only in this folder: every other file the test or the program writes
+// (a lock, a log, the settings elsewhere) is written as usual. Files put into the folder before
+// fill() stay readable and unchanged.
+//
+// Mounting takes root. A case that uses a FullFolder therefore begins with
+//     if (FullFolder::caseRunsInAChild())
+//         return;
+// which, where this process may not mount, runs the case in a child process of its own whose
+// folder is mounted for it (tmpfschild.h) and takes the child's result; as root the case runs here.
+#include "tmpfschild.h"
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 class FullFolder {
 public:
+    static constexpr char MountOptions[] = "size=256k,mode=0755";
+
+    // Whether the current case was run in a child process instead (and has ended with it): true
+    // where this process may not mount and is no such child itself.
+    static bool caseRunsInAChild()
+    {
+        if (!tmpfschild::mountedFolder().isEmpty() || mayMount())
+            return false;
+        tmpfschild::runCurrentCase(MountOptions);
+        return true;
+    }
+
     FullFolder()
     {
-        m_mounted = ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                            "size=256k,mode=0755") == 0;
+        const QString given = tmpfschild::mountedFolder();
+        if (!given.isEmpty()) {
+            // The child's folder is mounted once, for the one case it runs: a second FullFolder
+            // there would share it.
+            static bool taken = false;
+            EXPECT_FALSE(taken) << "one FullFolder per case: the child process has one tmpfs";
+            taken = true;
+            m_path = given;
+            return;
+        }
+        m_path = m_own.path();
+        m_mountedHere = mountOn(m_path);
+        EXPECT_TRUE(m_mountedHere) << "no tmpfs can be mounted here; begin the case with "
+                                      "`if (FullFolder::caseRunsInAChild()) return;`";
     }
     ~FullFolder()
     {
         release();
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+        if (m_mountedHere)
+            ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
     }
     FullFolder(const FullFolder&) = delete;
     FullFolder& operator=(const FullFolder&) = delete;
 
-    bool isSmallFileSystem() const { return m_mounted; }
-    QString path() const { return m_dir.path(); }
-    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+    QString path() const { return m_path; }
+    QString filePath(const QString& name) const { return QDir(m_path).filePath(name); }
 
     // Puts a file with exactly these bytes into the folder (before fill()).
     void put(const QString& name, const QByteArray& bytes) const
@@ -59,46 +89,44 @@ public:
     // From now on no byte more can be written in the folder. Returns the errno a write now gets.
     int fill()
     {
-        if (m_mounted) {
-            const int fd = ::open(QFile::encodeName(filePath(QStringLiteral(".filler"))).constData(),
-                                  O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-            const QByteArray block(4096, 'f');
-            int error = 0;
-            while (fd >= 0 && error == 0) {
-                if (::write(fd, block.constData(), size_t(block.size())) < 0)
-                    error = errno;
-            }
-            // The last partial block: byte by byte until the file system takes none.
-            while (fd >= 0 && ::write(fd, "f", 1) == 1) {}
-            if (fd >= 0)
-                ::close(fd);
-            return error;
+        const int fd = ::open(QFile::encodeName(filePath(QStringLiteral(".filler"))).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return 0;
+        const QByteArray block(4096, 'f');
+        int error = 0;
+        while (error == 0) {
+            if (::write(fd, block.constData(), size_t(block.size())) < 0)
+                error = errno;
         }
-        ::getrlimit(RLIMIT_FSIZE, &m_oldLimit);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = m_oldLimit;
-        none.rlim_cur = 0;
-        ::setrlimit(RLIMIT_FSIZE, &none);
-        m_limited = true;
-        return EFBIG;
+        // The last partial block: byte by byte until the file system takes none.
+        while (::write(fd, "f", 1) == 1) {}
+        ::close(fd);
+        return error;
     }
 
-    // Writing works again (the filler removed, the limit lifted).
-    void release()
-    {
-        if (m_mounted)
-            QFile::remove(filePath(QStringLiteral(".filler")));
-        if (m_limited) {
-            ::setrlimit(RLIMIT_FSIZE, &m_oldLimit);
-            std::signal(SIGXFSZ, m_oldHandler);
-            m_limited = false;
-        }
-    }
+    // Writing works again (the filler removed).
+    void release() { QFile::remove(filePath(QStringLiteral(".filler"))); }
 
 private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-    bool m_limited = false;
-    rlimit m_oldLimit{};
-    void (*m_oldHandler)(int) = SIG_DFL;
+    static bool mountOn(const QString& folder)
+    {
+        return ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV, MountOptions) == 0;
+    }
+    // Tried once per process, on a folder of its own.
+    static bool mayMount()
+    {
+        static const bool may = [] {
+            const QTemporaryDir probe;
+            if (!mountOn(probe.path()))
+                return false;
+            ::umount2(QFile::encodeName(probe.path()).constData(), MNT_DETACH);
+            return true;
+        }();
+        return may;
+    }
+
+    QTemporaryDir m_own;
+    QString m_path;
+    bool m_mountedHere = false;
 };

@@ -71,6 +71,8 @@ TEST(SaveFile, AStagedContentTakesThePlaceOfTheTargetOnlyOnCommit)
 
 TEST(SaveFile, OnAFullDiskTheOldFileStaysByteForByteAndTheReasonIsGiven)
 {
+    if (FullFolder::caseRunsInAChild())
+        return;
     FullFolder folder;
     const QByteArray old = QByteArray("first version\n").repeated(40);
     folder.put(QStringLiteral("data.txt"), old);
@@ -85,7 +87,7 @@ TEST(SaveFile, OnAFullDiskTheOldFileStaysByteForByteAndTheReasonIsGiven)
     }
     const common::FileFailure why = replaceFile(folder.filePath(QStringLiteral("data.txt")), "y");
     EXPECT_EQ(why.kind, common::FileFailure::Kind::System);
-    EXPECT_EQ(why.reason, QString::fromLocal8Bit(std::strerror(folder.isSmallFileSystem() ? ENOSPC : EFBIG)));
+    EXPECT_EQ(why.reason, QString::fromLocal8Bit(std::strerror(ENOSPC)));
 
     folder.release();
     EXPECT_FALSE(replaceFile(folder.filePath(QStringLiteral("data.txt")), "second").failed());

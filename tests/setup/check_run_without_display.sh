@@ -9,6 +9,10 @@
 # Usage: check_run_without_display.sh <source dir> <folder of the built program>
 set -euo pipefail
 source=$1 bin=$2
+# The test's own tools read the program's window titles, which are not ASCII in French
+# ("…activé…"): in an empty or ASCII locale xwininfo cannot convert them and prints none. They get
+# a UTF-8 locale whatever the runner's; the program gets the one the user's session gives it below.
+export LC_ALL=C.UTF-8
 
 work=$(mktemp -d)
 sessions=()

@@ -2,8 +2,9 @@
 # scripts/setup, scripts/run and scripts/test run by a user who is not root while Debian packages
 # are missing, on a machine without sudo, with a sudo that asks a password (no terminal to give
 # it), and with one that refuses the user: each says what is missing and what to run as root,
-# ends with status 1, and neither installs nor builds anything, nor waits for a password. With
-# nothing missing the same user gets through set-up.
+# ends with status 1, and neither installs nor builds anything, nor waits for a password. So does
+# scripts/fuzz when only its own packages (clang) are missing. With nothing missing the same user
+# gets through set-up.
 # Usage: check_setup_without_sudo.sh <source dir>
 set -euo pipefail
 source=$1
@@ -26,9 +27,13 @@ for tool in apt-get cmake; do
   chmod 755 "$work/bin/$tool"
 done
 
-# An empty package database: dpkg-query reports every package as not installed.
-mkdir -p "$work/dpkg"
+# An empty package database: dpkg-query reports every package as not installed. And the machine's
+# own without the fuzz build's clang: set-up finds nothing missing, scripts/fuzz its packages.
+mkdir -p "$work/dpkg" "$work/dpkg-no-clang"
 : >"$work/dpkg/status"
+fuzz_packages="clang-14 libclang-rt-14-dev"
+awk -v RS= -v ORS='\n\n' '!/^Package: (clang-14|libclang-rt-14-dev)\n/' "${DPKG_ADMINDIR:-/var/lib/dpkg}/status" \
+  >"$work/dpkg-no-clang/status"
 
 # Root runs the scripts as the unprivileged user "nobody".
 as_user=()
@@ -40,7 +45,8 @@ fi
 run() { # run <script> <dpkg admin dir>: output in $work/out, status in $status
   status=0
   "${as_user[@]}" env -i PATH="$work/bin" HOME="$work/home" LANG=C.UTF-8 DPKG_ADMINDIR="$2" \
-    KELTO_BUILD_DIR="$work/build" timeout 60 "$source/scripts/$1" </dev/null >"$work/out" 2>&1 || status=$?
+    KELTO_BUILD_DIR="$work/build" KELTO_FUZZ_BUILD_DIR="$work/home/build-fuzz" timeout 60 "$source/scripts/$1" \
+    </dev/null >"$work/out" 2>&1 || status=$?
 }
 
 # A sudo as a user finds it: asked with -n (never prompt) it fails with its own words; asked
@@ -62,19 +68,24 @@ for variant in "no sudo" "sudo that asks a password" "sudo that refuses the user
     "sudo that asks a password") fake_sudo "a password is required"; said="sudo cannot be used here without a password" ;;
     "sudo that refuses the user") fake_sudo "user is not in the sudoers file"; said="sudo cannot be used here without a password" ;;
   esac
-  for script in setup run test; do
-    run "$script" "$work/dpkg"
+  for script in setup run test fuzz; do
+    database=$work/dpkg packages="^Missing Debian packages: .*\bcmake\b.*\bxdg-utils\b"
+    command="Run as root:  $source/scripts/setup"
+    if [ "$script" = fuzz ]; then
+      database=$work/dpkg-no-clang packages="^Missing Debian packages: $fuzz_packages\$"
+      command="Run as root:  apt-get install -y --no-install-recommends $fuzz_packages"
+    fi
+    run "$script" "$database"
     what="scripts/$script ($variant)"
     [ "$status" -eq 1 ] || { cat "$work/out"; fail "$what ended with status $status, not 1"; }
     grep -qF "$said" "$work/out" || { cat "$work/out"; fail "$what does not say why it cannot install"; }
-    grep -qE "^Missing Debian packages: .*\bcmake\b.*\bxdg-utils\b" "$work/out" \
-      || { cat "$work/out"; fail "$what does not name the missing packages"; }
-    grep -qF "Run as root:  $source/scripts/setup" "$work/out" \
-      || { cat "$work/out"; fail "$what does not say what to run as root"; }
+    grep -qE "$packages" "$work/out" || { cat "$work/out"; fail "$what does not name the missing packages"; }
+    grep -qF "$command" "$work/out" || { cat "$work/out"; fail "$what does not say what to run as root"; }
     grep -qi "command not found" "$work/out" && { cat "$work/out"; fail "$what runs a command that is not there"; }
     grep -q "^sudo: " "$work/out" && { cat "$work/out"; fail "$what ends with sudo's own words"; }
     [ -z "$(ls -A "$work/calls")" ] || fail "$what called $(ls "$work/calls")"
     [ ! -e "$work/build" ] || fail "$what made a build folder"
+    [ -z "$(ls -A "$work/home/build-fuzz" 2>/dev/null)" ] || fail "$what built in $work/home/build-fuzz"
     echo "$what: stops with the message, installs and builds nothing"
   done
 done

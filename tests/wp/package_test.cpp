@@ -434,6 +434,8 @@ TEST(WpPackage, PackageInMemoryReadsAsTheFile)
 // On a full disk the report is refused and an earlier report of the same name stays whole.
 TEST(WpPackage, AFullDiskKeepsTheEarlierDocument)
 {
+    if (FullFolder::caseRunsInAChild())
+        return;
     FullFolder folder;
     const wp::PackageParts parts{{QStringLiteral("word/document.xml"), QByteArray(20000, 'x')},
                                  {QStringLiteral("[Content_Types].xml"), QByteArray("<Types/>")}};
@@ -450,7 +452,7 @@ TEST(WpPackage, AFullDiskKeepsTheEarlierDocument)
         refused = e.source() == QStringLiteral("wp.Document.SaveAs");
         // The system's reason, for the program to put after its own words.
         EXPECT_EQ(e.number(), wp::PackageNotStored);
-        EXPECT_EQ(e.description(), QString::fromLocal8Bit(std::strerror(folder.isSmallFileSystem() ? ENOSPC : EFBIG)));
+        EXPECT_EQ(e.description(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
     }
     EXPECT_TRUE(refused);
     EXPECT_EQ(folder.bytesOf(QStringLiteral("Report.docx")), earlier);

@@ -176,6 +176,8 @@ TEST_F(OutputFixture, PointsAtTheLargestValuesAreDrawnAndCopied)
 // user chose to replace in the dialog stays whole.
 TEST_F(OutputFixture, OnAFullDiskTheChosenFileStaysWholeAndTheSaveFails)
 {
+    if (FullFolder::caseRunsInAChild())
+        return;
     FullFolder folder;
     const QByteArray old = QByteArray("earlier export\r\n").repeated(50);
     folder.put(QStringLiteral("data.txt"), old);

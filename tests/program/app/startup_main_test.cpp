@@ -154,6 +154,8 @@ TEST(Main, ALockFolderThatIsALinkIsNotUsedAndReportedOnScreen)
 // A settings file that cannot be written is reported through the program's messages, once in a run.
 TEST(Main, ASettingsFileThatCannotBeWrittenIsReportedOnce)
 {
+    if (FullFolder::caseRunsInAChild())
+        return;
     TempConfig env;
     FullFolder folder;
     folder.put(QStringLiteral("Kelto_VX.ini"), kSettings);

@@ -31,10 +31,12 @@ QByteArray lies(const QString& path)
 
 } // namespace
 
-// A save on a full disk (or past a write limit) is refused with its message, and the project and
-// its copy stay exactly as they were: nothing of the last or the previous save is lost.
+// A save on a full disk is refused with its message, and the project and its copy stay exactly
+// as they were: nothing of the last or the previous save is lost.
 TEST(ProjektSicherung, ASaveOnAFullDiskKeepsTheProjectAndItsCopyAndSaysSo)
 {
+    if (FullFolder::caseRunsInAChild())
+        return;
     FullFolder folder;
     const QByteArray letzte = kodiereProjekt(projekt(20));
     const QByteArray vorige = kodiereProjekt(projekt(10));
@@ -46,7 +48,7 @@ TEST(ProjektSicherung, ASaveOnAFullDiskKeepsTheProjectAndItsCopyAndSaysSo)
     texte.SprachNr = 1;
     texte.Text_109[1] = QStringLiteral("Project NOT saved!!!");
     texte.Text_636[1] = QStringLiteral("Disk full");
-    texte.Text_649[1] = QStringLiteral("Too large");
+    texte.Text_649[1] = QStringLiteral("Too large"); // not this one: the disk is full
     texts::System sys;
     sys.Projekt_File = folder.filePath(QStringLiteral("P.tpj"));
     sys.Projekt_Name = QStringLiteral("P");
@@ -56,7 +58,7 @@ TEST(ProjektSicherung, ASaveOnAFullDiskKeepsTheProjectAndItsCopyAndSaysSo)
     ASSERT_EQ(boxes.shown.size(), 1u);
     // The file is named, and the reason is the program's own words in the user's language.
     EXPECT_EQ(boxes.shown[0].prompt, QStringLiteral("Project NOT saved!!!\r\n") + sys.Projekt_File + QStringLiteral("\r\n")
-                                         + (folder.isSmallFileSystem() ? QStringLiteral("Disk full") : QStringLiteral("Too large")));
+                                         + QStringLiteral("Disk full"));
     EXPECT_EQ(boxes.shown[0].style, common::mb::Critical);
     EXPECT_EQ(lies(folder.filePath(QStringLiteral("P.tpj"))), letzte);
     EXPECT_EQ(lies(folder.filePath(QStringLiteral("P.bak"))), vorige);

@@ -8,11 +8,21 @@
 #include <gtest/gtest.h>
 #include <cerrno>
 #include <cstring>
+#include <locale.h>
+#include <string.h>
 
 namespace texts {
 namespace {
 
 using common::FileFailure;
+
+// The C library's English text of an error, whatever the locale the tests run in (in German,
+// glibc's own translation may read like the program's words).
+QString englishSystemText(int code)
+{
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return QString::fromLocal8Bit(::strerror_l(code, c));
+}
 
 TEST(DateiFehler, EveryReasonAFileCanMeetIsWordedInEveryLanguage)
 {
@@ -26,7 +36,7 @@ TEST(DateiFehler, EveryReasonAFileCanMeetIsWordedInEveryLanguage)
         texte.SprachNr = sprache;
         QSet<QString> gesehen;
         for (const int code : codes) {
-            const QString system = QString::fromLocal8Bit(std::strerror(code));
+            const QString system = englishSystemText(code);
             const QString grund = DateiFehlerText(texte, common::systemFailure(code));
             EXPECT_FALSE(grund.trimmed().isEmpty()) << system.toStdString();
             if (sprache != 1) {
@@ -46,7 +56,7 @@ TEST(DateiFehler, EveryReasonAFileCanMeetIsWordedInEveryLanguage)
         const QString link = QStringLiteral("/srv/team/Q.tpj");
         const QString verweigert = DateiFehlerText(texte, {FileFailure::Kind::LinkRefused, {}, link, EACCES});
         EXPECT_TRUE(verweigert.contains(link)) << verweigert.toStdString();
-        EXPECT_FALSE(verweigert.contains(QString::fromLocal8Bit(std::strerror(EACCES))));
+        EXPECT_FALSE(verweigert.contains(englishSystemText(EACCES)));
         // A code without words of its own keeps the system's text rather than nothing.
         EXPECT_EQ(DateiFehlerText(texte, common::systemFailure(ENOTSOCK)).toStdString(), std::strerror(ENOTSOCK));
     }

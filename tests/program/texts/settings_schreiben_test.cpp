@@ -46,6 +46,8 @@ QString polnisch(int textNr)
 // is told once in the run, with the file's name, however many settings fail after that.
 TEST(SettingsWriting, AFullDiskKeepsTheFileWholeAndTellsTheUserOnce)
 {
+    if (FullFolder::caseRunsInAChild())
+        return;
     FullFolder folder;
     const QByteArray vorher = "[SysDaten]\nSprache=0\nRegion=EU\n[Projekte]\nName1=/home/u/P.tpj\n";
     folder.put(QStringLiteral("Kelto_VX.ini"), vorher);
@@ -53,7 +55,7 @@ TEST(SettingsWriting, AFullDiskKeepsTheFileWholeAndTellsTheUserOnce)
     sys.IniDatei = folder.filePath(QStringLiteral("Kelto_VX.ini"));
     Meldungen meldungen;
     meldungen.an(sys);
-    const int fehler = folder.fill();
+    ASSERT_EQ(folder.fill(), ENOSPC);
 
     INI_schreiben(sys, QStringLiteral("Region"), QStringLiteral("US"), texts::ini::SysDaten);
     {
@@ -69,7 +71,7 @@ TEST(SettingsWriting, AFullDiskKeepsTheFileWholeAndTellsTheUserOnce)
     ASSERT_EQ(meldungen.gesehen.size(), 1);
     ASSERT_FALSE(polnisch(600).isEmpty());
     EXPECT_EQ(meldungen.gesehen[0], polnisch(600) + u'\n' + folder.filePath(QStringLiteral("Kelto_VX.ini")) + u'\n' + u'('
-                                        + polnisch(fehler == ENOSPC ? 636 : 649) + QStringLiteral(").\n\n")
+                                        + polnisch(636) + QStringLiteral(").\n\n")
                                         + polnisch(601));
 
     // With room again the next write stores its key; the user is not told again in this run.

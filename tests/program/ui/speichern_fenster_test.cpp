@@ -42,6 +42,8 @@ struct SpeichernFenster : WindowFixture {
 
 TEST_F(SpeichernFenster, CtrlSOnAFullDiskSaysNotSavedAndKeepsProjectAndCopy)
 {
+    if (FullFolder::caseRunsInAChild())
+        return;
     FullFolder folder;
     open(1); // English
     referencePoint();
@@ -65,7 +67,7 @@ TEST_F(SpeichernFenster, CtrlSOnAFullDiskSaysNotSavedAndKeepsProjectAndCopy)
     // The file, and the reason in the program's words (English: texts 636 and 649).
     EXPECT_EQ(boxes.shown[0].prompt, zustand->Texte.Text_109[1] + QStringLiteral("\r\n") + folder.filePath(QStringLiteral("P.tpj"))
                                          + QStringLiteral("\r\n")
-                                         + (folder.isSmallFileSystem() ? QStringLiteral("The disk is full") : QStringLiteral("The file is too large")));
+                                         + QStringLiteral("The disk is full"));
     EXPECT_TRUE(boxes.shown[0].prompt.startsWith(QStringLiteral("Project NOT saved!!!")));
     EXPECT_EQ(boxes.shown[0].style, common::mb::Critical);
     EXPECT_EQ(folder.bytesOf(QStringLiteral("P.tpj")), projekt);

@@ -112,6 +112,8 @@ TEST(StartupWindow, SecondStartOpensNoWindow)
 // window's messages, and stays whole while the user goes on changing settings.
 TEST(StartupWindow, ASettingsFileThatCannotBeWrittenIsReportedOnceAndKept)
 {
+    if (FullFolder::caseRunsInAChild())
+        return;
     TempConfig env;
     FullFolder config;
     const QByteArray settings = "[SysDaten]\nSprache=1\n";
@@ -124,7 +126,7 @@ TEST(StartupWindow, ASettingsFileThatCannotBeWrittenIsReportedOnceAndKept)
     const QPointer<ui::Kelto_VX_Menu> window = start(state, instance, boxes);
     ASSERT_FALSE(window.isNull());
     ASSERT_TRUE(boxes.shown.empty());
-    const int fehler = config.fill();
+    ASSERT_EQ(config.fill(), ENOSPC);
 
     window->menuItem(QStringLiteral("Menu_Ex_Sp_FI"))->trigger();
     window->menuItem(QStringLiteral("Menu_Ex_Sp_Fran"))->trigger();
@@ -137,7 +139,7 @@ TEST(StartupWindow, ASettingsFileThatCannotBeWrittenIsReportedOnceAndKept)
     ASSERT_FALSE(finnisch.isEmpty());
     EXPECT_TRUE(boxes.shown[0].prompt.startsWith(finnisch + u'\n' + config.filePath(QStringLiteral("kelto-line/Kelto_VX.ini"))
                                                  + u'\n' + u'('
-                                                 + texts::compiledStringTable().entry(6, fehler == ENOSPC ? 636 : 649).value_or(QString())
+                                                 + texts::compiledStringTable().entry(6, 636).value_or(QString())
                                                  + u')'))
         << boxes.shown[0].prompt.toStdString();
     EXPECT_EQ(config.bytesOf(QStringLiteral("kelto-line/Kelto_VX.ini")), settings);

@@ -175,18 +175,20 @@ TEST_F(ReportFixture, ViewerThatFailsSaysWhereTheReportIs)
 // own words, in the user's language, once the progress window is gone; an earlier report stays.
 TEST_F(ReportFixture, ADocumentThatCannotBeSavedSaysWhichAndWhy)
 {
+    if (FullFolder::caseRunsInAChild())
+        return;
     FullFolder folder;
     folder.put(QStringLiteral("Pumpe3.docx"), "earlier report");
     app.System.Projekt_Pfad = folder.path() + QLatin1Char('/');
     app.Texte.SprachNr = 10; // Czech
-    const int fehler = folder.fill();
+    ASSERT_EQ(folder.fill(), ENOSPC);
     report::Word_Dokument_erstellen(*ctx, report::Vorschau);
 
     ASSERT_EQ(boxes.shown.size(), 1u);
     const QString tschechisch = texts::compiledStringTable().entry(10, 607).value_or(QString());
     ASSERT_FALSE(tschechisch.isEmpty());
     EXPECT_EQ(boxes.shown[0].prompt, tschechisch + QStringLiteral("\r\n") + reportPath() + QStringLiteral("\r\n")
-                                         + texts::compiledStringTable().entry(10, fehler == ENOSPC ? 636 : 649).value_or(QString()));
+                                         + texts::compiledStringTable().entry(10, 636).value_or(QString()));
     EXPECT_EQ(common::mb::iconOf(boxes.shown[0].style), common::mb::Critical);
     EXPECT_EQ(boxes.progressOpen, std::vector<bool>{false}) << "the message came over the progress window";
     EXPECT_EQ(folder.bytesOf(QStringLiteral("Pumpe3.docx")), QByteArray("earlier report"));
