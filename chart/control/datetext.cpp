@@ -4,6 +4,8 @@
 #include "common/dateserial.h"
 #include "common/error.h"
 #include "common/numread.h"
+#include "common/format.h"
+#include <QDate>
 #include <QLocale>
 #include <array>
 #include <cstdio>
@@ -35,6 +37,21 @@ int dateField(QStringView field, const QLocale& locale)
     }
     return common::toInt16(common::readNumber(field, locale));
 }
+}
+
+QString formatChartDate(double serial, const QString& pattern, const QLocale& locale)
+{
+    if (!pattern.isEmpty() || !isDateSerial(serial))
+        return common::formatDate(serial, pattern, locale);
+    const common::DateParts p = common::partsFromSerial(serial);
+    // The short form of many locales has a two-digit year, which cannot tell 1700 from 2000.
+    QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    if (!dateFormat.contains(QLatin1String("yyyy")))
+        dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    QString text = locale.toString(QDate(p.year, p.month, p.day), dateFormat);
+    if (p.hour != 0 || p.minute != 0 || p.second != 0)
+        text += QLatin1Char(' ') + common::formatDate(serial, QStringLiteral("hh:nn:ss"), locale);
+    return text;
 }
 
 QString DateToTimeString(double value)
