@@ -217,6 +217,24 @@ std::vector<std::pair<const char*, std::function<bool()>>> hostChecks(Vexachart&
 {
     using Expected = std::pair<long, QString>;
     return {
+        {"a bare widget has no plots; the README's smallest chart draws its one", [] {
+             VexachartWidget widget;
+             Vexachart& c = widget.chart();
+             const auto insert = [&] { c.InsertSingleDataArray(1, Variant::array1({1.0, 4.0, 9.0, 16.0})); };
+             if (errorOf(insert).first != 9 || c.MaxCountOfPlots() != 0)
+                 return false;
+             c.initNew();
+             c.ClearAllPlotData();
+             insert();
+             c.SetGlobalBordersToDataRange();
+             widget.resize(400, 300);
+             widget.show();
+             QApplication::processEvents();
+             size_t drawn = 0;
+             for (const Scene::Plot& p : c.scene().plots)
+                 drawn += p.number == 1 ? p.geometry.lines.size() : 100 * p.geometry.lines.size();
+             return drawn > 0 && drawn < 100 && c.globalBorders().Y_Top == 16.0;
+         }},
         {"a bag with CR LF or lone CR line ends loads as with LF", [&chart] {
              chart.setTitle(QStringLiteral("Oil \"cooler\""));
              chart.setFontLegend(QFont(QStringLiteral("DejaVu Serif"), 13));
