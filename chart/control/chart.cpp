@@ -263,29 +263,37 @@ void Vexachart::InsertSingleDataArray(qint16 PlotNum, const Variant& newDataArra
         PointArray ys;
         xs.reserve(n);
         ys.reserve(n);
-        // One value of the array in stored units: numbers are read unboxed unless the axis
-        // expects date-time text.
+        // One value of the array in stored units, read where it is held: numbers unboxed unless the
+        // axis expects date-time text, a text on a date axis parsed in place.
         auto stored = [&](int axis, size_t k) {
             const bool dateAxis = (axis == 0 ? m_xNotation : m_yNotation) == 2;
-            return a.isNumbers() && !dateAxis ? toStoredNumber(axis, a.numbers[k]) : toStored(axis, a.element(k));
+            if (a.isNumbers())
+                return dateAxis ? toStored(axis, Variant(a.numbers[k])) : toStoredNumber(axis, a.numbers[k]);
+            const Variant& v = a.data[k];
+            if (dateAxis && v.isText())
+                return toStoredNumber(axis, TimeStringToDate(QStringView(*v.text()), m_locale));
+            return toStored(axis, v);
         };
         const bool xDateAxis = m_xNotation == 2;
+        // The array fills its bounds (checked above), so its elements are found by arithmetic:
+        // row-major, the X column first and the Y column last.
+        const bool oneColumn = a.dims.size() == 1 || a.dims[1].lower == a.dims[1].upper;
+        const size_t width = a.dims.size() == 1 ? 1 : static_cast<size_t>(a.dims[1].count());
+        const size_t yOffset = oneColumn ? 0 : width - 1;
         double x = 0.0;
         // Converted in order; a failing element leaves the plot with the points before it.
         try {
-            // Counted in 64 bits: rows that end at the top of the 32-bit range end the loop too.
-            for (qint64 row = rows.lower; row <= rows.upper; ++row) {
-                const int i = static_cast<int>(row);
-                if (a.dims.size() == 1 || a.dims[1].lower == a.dims[1].upper) {
+            for (size_t r = 0; r < n; ++r) {
+                const size_t first = r * width;
+                if (oneColumn) {
                     x += step;
                     const double sx = xDateAxis ? toStored(0, Variant(x)) : toStoredNumber(0, x);
-                    const size_t k = a.dims.size() == 1 ? newDataArray.indexOf(i) : newDataArray.indexOf(i, a.dims[1].lower);
-                    const double sy = stored(1, k);
+                    const double sy = stored(1, first);
                     xs.push_back(sx);
                     ys.push_back(sy);
                 } else {
-                    const double sx = stored(0, newDataArray.indexOf(i, a.dims[1].lower));
-                    const double sy = stored(1, newDataArray.indexOf(i, a.dims[1].upper));
+                    const double sx = stored(0, first);
+                    const double sy = stored(1, first + yOffset);
                     xs.push_back(sx);
                     ys.push_back(sy);
                 }
