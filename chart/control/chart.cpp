@@ -22,6 +22,10 @@ auto withSource(const char* member, F&& work)
         return work();
     } catch (const Error& e) {
         throw e.withSource(texts::source(member));
+    } catch (const std::bad_alloc&) {
+        common::raise(texts::ErrOutOfMemory, texts::source(member), texts::outOfMemory());
+    } catch (const std::length_error&) {
+        common::raise(texts::ErrOutOfMemory, texts::source(member), texts::outOfMemory());
     }
 }
 
@@ -36,7 +40,22 @@ void dataMember(const char* member, Text invalidText, F&& work)
         if (e.number() == common::errc::InvalidArgument)
             throw Error(e.number(), texts::source(member), invalidText());
         throw e.withSource(texts::source(member));
+    } catch (const std::bad_alloc&) {
+        common::raise(texts::ErrOutOfMemory, texts::source(member), texts::outOfMemory());
+    } catch (const std::length_error&) {
+        common::raise(texts::ErrOutOfMemory, texts::source(member), texts::outOfMemory());
     }
+}
+
+// The array of InsertSingleDataArray: its values fill its bounds, and a two-dimensional array
+// with rows has columns to take the points from (rows without columns would be read at a column
+// that is not there). Checked before the plot is touched.
+const VariantArray& dataArray(const Variant& v)
+{
+    const VariantArray& a = v.consistentArray();
+    if (a.dims.size() == 2 && a.dims[0].count() > 0 && a.dims[1].count() == 0)
+        common::raise(common::errc::SubscriptOutOfRange);
+    return a;
 }
 
 QString nonConformValuesLine() { return texts::nonConformValues() + texts::Cr; }
@@ -227,42 +246,54 @@ void Vexachart::InsertSingleDataArray(qint16 PlotNum, const Variant& newDataArra
     const Variant& xPlotDescription)
 {
     dataMember("InserSingleDataArray", nonConformValuesLine, [&] {
-        // An array whose values do not fill its bounds is refused before the plot is touched.
-        const VariantArray& a = newDataArray.consistentArray();
-        ClearSinglePlotDataArray(PlotNum);
+        // Refused before the plot is touched: an array whose values do not fill its bounds, or rows
+        // without columns, and a plot number out of range.
+        const VariantArray& a = dataArray(newDataArray);
         PlotPoints& p = points(PlotNum);
         double step = xStep.isMissing() ? 0.0 : static_cast<double>(static_cast<float>(xStep.toDouble()));
         if (step == 0.0)
             step = 1.0;
         const ArrayDim rows = a.dims.at(0);
-        const size_t n = static_cast<size_t>(std::max<qint64>(0, rows.count()));
+        // Room for one point per row, never more than the array holds values: the bounds alone do
+        // not say how much memory the points need.
+        const size_t n = static_cast<size_t>(std::clamp<qint64>(rows.count(), 0, static_cast<qint64>(a.size())));
+        // The points are made beside the plot; it is replaced only once they are there, so that
+        // running out of memory leaves it as it was.
         PointArray xs;
         PointArray ys;
         xs.reserve(n);
         ys.reserve(n);
-        // One value of the array in stored units: numbers are read unboxed unless the axis
-        // expects date-time text.
+        // One value of the array in stored units, read where it is held: numbers unboxed unless the
+        // axis expects date-time text, a text on a date axis parsed in place.
         auto stored = [&](int axis, size_t k) {
             const bool dateAxis = (axis == 0 ? m_xNotation : m_yNotation) == 2;
-            return a.isNumbers() && !dateAxis ? toStoredNumber(axis, a.numbers[k]) : toStored(axis, a.element(k));
+            if (a.isNumbers())
+                return dateAxis ? toStored(axis, Variant(a.numbers[k])) : toStoredNumber(axis, a.numbers[k]);
+            const Variant& v = a.data[k];
+            if (dateAxis && v.isText())
+                return toStoredNumber(axis, TimeStringToDate(QStringView(*v.text()), m_locale));
+            return toStored(axis, v);
         };
         const bool xDateAxis = m_xNotation == 2;
+        // The array fills its bounds (checked above), so its elements are found by arithmetic:
+        // row-major, the X column first and the Y column last.
+        const bool oneColumn = a.dims.size() == 1 || a.dims[1].lower == a.dims[1].upper;
+        const size_t width = a.dims.size() == 1 ? 1 : static_cast<size_t>(a.dims[1].count());
+        const size_t yOffset = oneColumn ? 0 : width - 1;
         double x = 0.0;
-        // Converted in order; the points before a failing element are kept (the plot was cleared).
+        // Converted in order; a failing element leaves the plot with the points before it.
         try {
-            // Counted in 64 bits: rows that end at the top of the 32-bit range end the loop too.
-            for (qint64 row = rows.lower; row <= rows.upper; ++row) {
-                const int i = static_cast<int>(row);
-                if (a.dims.size() == 1 || a.dims[1].lower == a.dims[1].upper) {
+            for (size_t r = 0; r < n; ++r) {
+                const size_t first = r * width;
+                if (oneColumn) {
                     x += step;
                     const double sx = xDateAxis ? toStored(0, Variant(x)) : toStoredNumber(0, x);
-                    const size_t k = a.dims.size() == 1 ? newDataArray.indexOf(i) : newDataArray.indexOf(i, a.dims[1].lower);
-                    const double sy = stored(1, k);
+                    const double sy = stored(1, first);
                     xs.push_back(sx);
                     ys.push_back(sy);
                 } else {
-                    const double sx = stored(0, newDataArray.indexOf(i, a.dims[1].lower));
-                    const double sy = stored(1, newDataArray.indexOf(i, a.dims[1].upper));
+                    const double sx = stored(0, first);
+                    const double sy = stored(1, first + yOffset);
                     xs.push_back(sx);
                     ys.push_back(sy);
                 }
@@ -287,7 +318,6 @@ void Vexachart::AddNewDataArray(const Variant& newDataArray, const Variant& xSte
         const VariantArray& a = newDataArray.consistentArray();
         double step = xStep.isMissing() ? 0.0 : static_cast<double>(static_cast<float>(xStep.toDouble()));
         if (a.dims.size() == 1) {
-            ClearSinglePlotDataArray(1);
             InsertSingleDataArray(1, newDataArray, step == 0.0 ? 1.0 : step);
             return;
         }
@@ -300,23 +330,41 @@ void Vexachart::AddNewDataArray(const Variant& newDataArray, const Variant& xSte
         const qint64 yColumns = cols.upper - firstY + 1;
         if (yColumns > MaxCountOfPlots())
             common::raise(texts::ErrTooManyColumns, texts::source("AddNewDataArray"), texts::notEnoughPlots());
-        for (int p = 1; p <= yColumns; ++p)
-            ClearSinglePlotDataArray(static_cast<qint16>(p));
         if (yColumns <= 0)
             return; // no Y column: no point to add, however many rows there are
-        double x = 0.0;
-        for (qint64 row = rows.lower; row <= rows.upper; ++row) {
-            const int i = static_cast<int>(row);
-            Variant xv;
-            if (step == 0.0) {
-                xv = newDataArray.at(i, cols.lower);
-            } else {
-                x += step;
-                xv = x;
+        // Each Y column's plot is made anew beside the chart and replaces the plot at the end; a
+        // failing element keeps the points before it, while running out of memory changes nothing.
+        std::vector<PlotPoints> fresh(static_cast<size_t>(yColumns));
+        const auto replacePlots = [&] {
+            for (size_t k = 0; k < fresh.size(); ++k)
+                std::swap(m_data[k], fresh[k]);
+        };
+        try {
+            double x = 0.0;
+            for (qint64 row = rows.lower; row <= rows.upper; ++row) {
+                const int i = static_cast<int>(row);
+                Variant xv;
+                if (step == 0.0) {
+                    xv = newDataArray.at(i, cols.lower);
+                } else {
+                    x += step;
+                    xv = x;
+                }
+                for (qint64 c = firstY; c <= cols.upper; ++c) {
+                    const double sx = toStored(0, xv);
+                    const double sy = toStored(1, newDataArray.at(i, static_cast<int>(c)));
+                    fresh[static_cast<size_t>(c - firstY)].insert(sx, sy);
+                }
             }
-            for (qint64 c = firstY; c <= cols.upper; ++c)
-                AddNewDataPoint(static_cast<qint16>(c - firstY + 1), xv, newDataArray.at(i, static_cast<int>(c)));
+            for (const PlotPoints& p : fresh)
+                (void)p.xs(); // sorted here, where memory running out is still this member's
+        } catch (const Error&) {
+            for (const PlotPoints& p : fresh)
+                (void)p.xs();
+            replacePlots();
+            throw;
         }
+        replacePlots();
     });
 }
 

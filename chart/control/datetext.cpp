@@ -4,8 +4,11 @@
 #include "common/dateserial.h"
 #include "common/error.h"
 #include "common/numread.h"
+#include "common/format.h"
+#include <QDate>
 #include <QLocale>
 #include <array>
+#include <optional>
 #include <cstdio>
 
 namespace vexachart {
@@ -37,6 +40,21 @@ int dateField(QStringView field, const QLocale& locale)
 }
 }
 
+QString formatChartDate(double serial, const QString& pattern, const QLocale& locale)
+{
+    if (!pattern.isEmpty() || !isDateSerial(serial))
+        return common::formatDate(serial, pattern, locale);
+    const common::DateParts p = common::partsFromSerial(serial);
+    // The short form of many locales has a two-digit year, which cannot tell 1700 from 2000.
+    QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    if (!dateFormat.contains(QLatin1String("yyyy")))
+        dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    QString text = locale.toString(QDate(p.year, p.month, p.day), dateFormat);
+    if (p.hour != 0 || p.minute != 0 || p.second != 0)
+        text += QLatin1Char(' ') + common::formatDate(serial, QStringLiteral("hh:nn:ss"), locale);
+    return text;
+}
+
 QString DateToTimeString(double value)
 {
     const ChartDateParts p = SplitDateTime(value);
@@ -48,8 +66,54 @@ QString DateToTimeString(double value)
     return QString::fromLatin1(text);
 }
 
-double TimeStringToDate(const QString& text, const QLocale& locale)
+namespace {
+// The form the chart writes, and any text of six runs of one to four ASCII digits between slashes
+// with a time of day inside its ranges, read in one pass; empty for any other text, which the
+// general reader takes (signs, blanks, fractions, carrying times, errors). Plots of date-time text
+// read a million of these. Successive texts mostly share their day, whose serial is kept.
+std::optional<double> plainDateText(QStringView text)
 {
+    int v[6] = {};
+    int k = 0;
+    int digits = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') {
+            if (++digits > 4)
+                return std::nullopt;
+            v[k] = v[k] * 10 + (u - u'0');
+        } else if (u == u'/' && digits > 0 && k < 5) {
+            ++k;
+            digits = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (k != 5 || digits == 0 || v[3] > 23 || v[4] > 59 || v[5] > 59)
+        return std::nullopt;
+    // serialFromParts gives the day's whole serial plus the seconds of the day over 86400; with
+    // the time inside its ranges nothing carries, so this sum is the very same number.
+    thread_local int lastYear = -1, lastMonth = -1, lastDay = -1;
+    thread_local double daySerial = 0.0;
+    if (v[0] != lastYear || v[1] != lastMonth || v[2] != lastDay) {
+        daySerial = common::serialFromParts(v[0], v[1], v[2]);
+        lastYear = v[0];
+        lastMonth = v[1];
+        lastDay = v[2];
+    }
+    const double serial = daySerial + static_cast<double>(v[3] * 3600 + v[4] * 60 + v[5]) / 86400.0;
+    if (!(serial >= FirstSerial && serial < LastSerial))
+        return std::nullopt;
+    return serial;
+}
+} // namespace
+
+double TimeStringToDate(const QString& text, const QLocale& locale) { return TimeStringToDate(QStringView(text), locale); }
+
+double TimeStringToDate(QStringView text, const QLocale& locale)
+{
+    if (const auto plain = plainDateText(text))
+        return *plain;
     try {
         // Exactly six fields: fewer slashes are no date, a sixth field holding a further "/" neither.
         std::array<QStringView, 6> fields;
@@ -59,7 +123,7 @@ double TimeStringToDate(const QString& text, const QLocale& locale)
             if ((slash < 0) != (k == 5))
                 common::raise(common::errc::TypeMismatch);
             const qsizetype to = slash < 0 ? text.size() : slash;
-            fields[static_cast<size_t>(k)] = QStringView(text).sliced(from, to - from);
+            fields[static_cast<size_t>(k)] = text.sliced(from, to - from);
             from = to + 1;
         }
         int v[6];

@@ -2,6 +2,8 @@
 #include "chart/control/chart.h"
 #include "chart/control/errortexts.h"
 #include "common/error.h"
+#include <new>
+#include <stdexcept>
 
 namespace vexachart {
 
@@ -72,6 +74,11 @@ Variant invoke(Vexachart& c, qint32 dispid, InvokeKind kind, std::vector<Variant
         if (e.source().isEmpty())
             throw e.withSource(sourceOf(m));
         throw;
+    } catch (const std::bad_alloc&) {
+        // Only the shared error type leaves a member: a host that catches it keeps running.
+        common::raise(texts::ErrOutOfMemory, sourceOf(m), texts::outOfMemory());
+    } catch (const std::length_error&) {
+        common::raise(texts::ErrOutOfMemory, sourceOf(m), texts::outOfMemory());
     }
 }
 

@@ -11,6 +11,9 @@ inline constexpr long ErrDateText = 12001;
 inline constexpr long ErrMemberNotSupported = 438;
 inline constexpr long ErrFileAccess = 75;
 inline constexpr long ErrPrinter = 482;
+// The environment's number for memory that could not be had; a member that runs out of memory
+// raises it with its own source and leaves the chart as it was.
+inline constexpr long ErrOutOfMemory = 7;
 
 inline const QString Cr = QStringLiteral("\r");
 
@@ -24,6 +27,7 @@ inline QString notEnoughPlots()
 {
     return QStringLiteral("Not enought plots initialized: more columns in array than data-source-arrays intitalized") + Cr;
 }
+inline QString outOfMemory() { return QStringLiteral("Out of memory"); }
 inline QString nonValidDisplayBorders() { return QStringLiteral("Non valid display borders"); }
 inline QString nonValidGlobalBorders() { return QStringLiteral("non valid GlobalBorders"); }
 inline QString tooFewPoints() { return QStringLiteral("To few Points, can not fit"); }

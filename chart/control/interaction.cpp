@@ -161,7 +161,7 @@ QString ChartInteraction::valuesCaption(double cx, double cy) const
             return (v >= 0.0 ? QStringLiteral(" ") : QString())
                 + common::formatValue(v, QStringLiteral("0.0000E+00"), m_chart.locale());
         if (notation == 2)
-            return QLatin1Char(' ') + common::formatDate(v, m_chart.TimeFormatCursor(), m_chart.locale());
+            return QLatin1Char(' ') + formatChartDate(v, m_chart.TimeFormatCursor(), m_chart.locale());
         return QString();
     };
     return QStringLiteral(" x =") + text(0, cx) + QStringLiteral(" \n  y =") + text(1, cy) + QLatin1Char(' ');

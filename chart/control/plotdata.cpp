@@ -84,6 +84,9 @@ void PlotPoints::normalize() const
 {
     if (m_pending.empty())
         return;
+    // Room for every waiting point first: when memory runs out, nothing has moved yet.
+    m_x.reserve(m_x.size() + m_pending.size());
+    m_y.reserve(m_y.size() + m_pending.size());
     std::vector<std::pair<double, double>> pending;
     pending.swap(m_pending);
     size_t from = 0;
@@ -132,18 +135,22 @@ void PlotPoints::normalize() const
 
 void PlotPoints::assignInOrder(PointArray xs, PointArray ys)
 {
-    clear();
     // Strictly ascending x (the usual case) is already the stored order.
     if (std::adjacent_find(xs.begin(), xs.end(), [](double a, double b) { return !(a < b); }) == xs.end()) {
+        clear();
         m_x = std::move(xs);
         m_y = std::move(ys);
         return;
     }
-    m_x.reserve(xs.size());
-    m_y.reserve(ys.size());
+    // Sorted beside the stored points, which are replaced only at the end: running out of memory
+    // on the way leaves them as they were.
+    PlotPoints sorted;
+    sorted.m_x.reserve(xs.size());
+    sorted.m_y.reserve(ys.size());
     for (size_t k = 0; k < xs.size(); ++k)
-        insert(xs[k], ys[k]);
-    normalize();
+        sorted.insert(xs[k], ys[k]);
+    sorted.normalize();
+    *this = std::move(sorted);
 }
 
 std::optional<PlotRange> PlotPoints::findPlotRange(double left, double right) const

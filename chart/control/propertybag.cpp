@@ -178,10 +178,32 @@ QString PropertyBag::toText() const
     return out;
 }
 
+namespace {
+// The lines of the text form. A bag written here ends its lines with LF; one edited on Windows or
+// checked out with converted line ends has CR LF or a lone CR, and reads the same. The writer
+// escapes every CR and LF inside a value, so a raw one always ends a line.
+QStringList textLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    lines << text.mid(start);
+    return lines;
+}
+} // namespace
+
 PropertyBag PropertyBag::fromText(const QString& text, QStringList* bad)
 {
     PropertyBag bag;
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QStringList lines = textLines(text);
     bool escaped = false;
     bool first = true;
     for (const QString& line : lines) {

@@ -1,5 +1,6 @@
 #include "chart/control/ticks.h"
 #include "chart/control/chartmath.h"
+#include "chart/control/datetext.h"
 #include "common/checked.h"
 #include "common/dateserial.h"
 #include "common/error.h"
@@ -247,7 +248,7 @@ void CalcTimeTicks(const AxisInput& in, AxisScale& scale)
         const double t = tickAt(k);
         if (!(t < in.hi))
             break;
-        scale.add(t, common::formatDate(t, pattern, in.locale));
+        scale.add(t, formatChartDate(t, pattern, in.locale));
     }
 }
 

@@ -72,6 +72,8 @@ public:
     bool isNumeric() const;
     // The value of an Integer, Long, Single or Double; null for every other type.
     const double* number() const { return std::get_if<double>(&m_value); }
+    // The text of a String; null for every other type.
+    const QString* text() const { return m_type == Type::String ? std::get_if<QString>(&m_value) : nullptr; }
 
     // Conversions; they raise the shared error type (13 type mismatch, 6 overflow).
     double toDouble() const;

@@ -63,11 +63,6 @@ std::array<QString, 6> partTexts(const ChartDateParts& p)
         QString::number(p.Minute), QString::number(p.Second)};
 }
 
-// One axis' borders as the control will receive them, with the value its border check compares.
-struct AxisBorders {
-    Variant min, max;
-    double minValue = 0, maxValue = 0;
-};
 
 } // namespace
 
@@ -242,7 +237,7 @@ bool ProPage_AXGrph_P6::refreshExample(int index)
         const QDateTime now = m_now();
         const double serial = common::serialFromParts(now.date().year(), now.date().month(), now.date().day(),
             now.time().hour(), now.time().minute(), now.time().second());
-        txtFormatExample[k]->setText(common::formatDate(serial, txtTimeFormat[k]->text(), m_locale));
+        txtFormatExample[k]->setText(formatChartDate(serial, txtTimeFormat[k]->text(), m_locale));
         return true;
     } catch (const common::Error&) {
         txtFormatExample[k]->setText(QStringLiteral("..."));
@@ -312,10 +307,49 @@ void ProPage_AXGrph_P6::load(ControlAccess& control)
         reportError(*dateError);
 }
 
-void ProPage_AXGrph_P6::showInvalidChanges()
+void ProPage_AXGrph_P6::showInvalidChanges(const QString& reason)
 {
+    // The fixed text, then what exactly was refused and why.
     if (services().messages)
-        services().messages->show(invalidChangesText(), common::mb::Information | common::mb::OkOnly, invalidChangesTitle());
+        services().messages->show(invalidChangesText() + QStringLiteral("\n\n") + reason,
+            common::mb::Information | common::mb::OkOnly, invalidChangesTitle());
+}
+
+std::optional<QString> ProPage_AXGrph_P6::readAxes(std::array<AxisValues, 2>& axes) const
+{
+    for (size_t a = 0; a < 2; ++a) {
+        const Axis& ax = m_axes[a];
+        AxisValues& v = axes[a];
+        const QString L = a == 0 ? QStringLiteral("X") : QStringLiteral("Y");
+        const QString lowName = L + QStringLiteral("-min");
+        const QString highName = L + QStringLiteral("-max");
+        v.mode = ax.lin->isChecked() ? 0 : 1;
+        v.notation = static_cast<qint16>(ax.notationGroup->checkedId());
+        if (v.notation < 0)
+            return L + QStringLiteral("-Axis: no scaling notation is selected");
+        const auto read = [&](const QString& name, const QString& text, bool date, double& value) -> std::optional<QString> {
+            try {
+                value = date ? TimeStringToDate(text, m_locale) : common::readNumber(text, m_locale);
+                return std::nullopt;
+            } catch (const common::Error& e) {
+                return QStringLiteral("%1 \"%2\": %3").arg(name, text, e.description());
+            }
+        };
+        const bool date = v.notation == 2;
+        const QString lowText = date ? joinParts(ax.lowerBorder) : ax.min->text();
+        const QString highText = date ? joinParts(ax.upperBorder) : ax.max->text();
+        if (auto r = read(lowName, lowText, date, v.low))
+            return r;
+        if (auto r = read(highName, highText, date, v.high))
+            return r;
+        v.lowArg = date ? Variant(lowText) : Variant(v.low);
+        v.highArg = date ? Variant(highText) : Variant(v.high);
+        if (v.low >= v.high)
+            return QStringLiteral("%1 %2 is not below %3 %4").arg(lowName, lowText, highName, highText);
+        if (v.mode == 1 && v.low <= 0.0)
+            return QStringLiteral("%1 %2: a logarithmic axis takes only values above 0").arg(lowName, lowText);
+    }
+    return std::nullopt;
 }
 
 void ProPage_AXGrph_P6::apply(ControlAccess& control)
@@ -323,75 +357,106 @@ void ProPage_AXGrph_P6::apply(ControlAccess& control)
     m_applyOk = false;
     std::optional<WaitCursor> wait;
     wait.emplace();
-    std::array<AxisBorders, 2> borders;
-    std::array<qint16, 2> modes{};
-    std::array<qint16, 2> notations{};
-    // Everything is converted and checked before the first write, so refused values leave the
-    // control as it was.
-    try {
-        for (size_t a = 0; a < 2; ++a) {
-            const Axis& ax = m_axes[a];
-            modes[a] = ax.lin->isChecked() ? 0 : 1;
-            notations[a] = static_cast<qint16>(ax.notationGroup->checkedId());
-            AxisBorders& b = borders[a];
-            if (notations[a] != 2) {
-                b.minValue = common::readNumber(ax.min->text(), m_locale);
-                b.maxValue = common::readNumber(ax.max->text(), m_locale);
-                b.min = b.minValue;
-                b.max = b.maxValue;
-            } else {
-                b.min = joinParts(ax.lowerBorder);
-                b.max = joinParts(ax.upperBorder);
-                b.minValue = TimeStringToDate(b.min.toString(m_locale), m_locale);
-                b.maxValue = TimeStringToDate(b.max.toString(m_locale), m_locale);
-            }
-            if (b.minValue >= b.maxValue || (modes[a] == 1 && b.minValue <= 0.0) || notations[a] < 0)
-                common::raise(common::errc::InvalidArgument);
-        }
-    } catch (const common::Error&) {
+    const auto refuse = [&](const QString& reason) {
         wait.reset();
-        showInvalidChanges();
+        showInvalidChanges(reason);
+    };
+    // Everything is converted and checked before the first write, so values the page itself can
+    // tell are wrong leave the control as it was.
+    std::array<AxisValues, 2> axes;
+    if (const auto reason = readAxes(axes)) {
+        refuse(*reason);
         return;
     }
 
     // What the writes replace, to put back when the control still refuses.
-    std::array<Variant, 2> oldNotation;
-    std::array<Variant, 7> oldFormats;
+    struct Before {
+        std::array<qint16, 2> notation{};
+        std::array<qint16, 2> mode{};
+        std::array<double, 4> border{};
+        std::array<Variant, 7> formats;
+    } before;
     try {
-        oldNotation[0] = control.get(QStringLiteral("XScalingNotation"));
-        oldNotation[1] = control.get(QStringLiteral("YScalingNotation"));
+        for (size_t a = 0; a < 2; ++a) {
+            const QString L = a == 0 ? QStringLiteral("X") : QStringLiteral("Y");
+            before.notation[a] = control.get(L + QStringLiteral("ScalingNotation")).toInt16();
+            before.mode[a] = control.get(L + QStringLiteral("AxisLinLogMode")).toInt16();
+            const std::array<QString, 2> names{L + QStringLiteral("MinGlobal"), L + QStringLiteral("MaxGlobal")};
+            for (size_t k = 0; k < 2; ++k) {
+                const Variant v = control.get(names[k]);
+                before.border[2 * a + k] = v.isText() ? TimeStringToDate(v.toString(m_locale), m_locale) : v.toDouble();
+            }
+        }
         for (size_t i = 0; i < 7; ++i)
-            oldFormats[i] = control.get(formatProperty()[i]);
-    } catch (const common::Error&) {
-        wait.reset();
-        showInvalidChanges();
+            before.formats[i] = control.get(formatProperty()[i]);
+    } catch (const common::Error& e) {
+        refuse(QStringLiteral("The chart's current values could not be read: %1 (%2)").arg(e.description(), e.source()));
         return;
     }
 
+    // The control takes date/time only on a linear axis whose range names dates. An axis that comes
+    // to date/time from a logarithmic or a non-date range is first given its new mode and range as
+    // numbers (the date's serial), which every notation reads alike; the notation follows.
+    bool rangeFirst = false;
+    for (size_t a = 0; a < 2; ++a)
+        rangeFirst = rangeFirst || (axes[a].notation == 2 && before.notation[a] != 2);
+    bool rangeChanged = false;
     try {
-        control.let(QStringLiteral("XScalingNotation"), notations[0]);
-        control.let(QStringLiteral("YScalingNotation"), notations[1]);
+        for (size_t a = 0; a < 2; ++a)
+            if (axes[a].notation != 2)
+                control.let(a == 0 ? QStringLiteral("XScalingNotation") : QStringLiteral("YScalingNotation"), axes[a].notation);
+        if (rangeFirst) {
+            control.call(QStringLiteral("SetGlobalBorders"), {Variant(axes[0].low), Variant(axes[0].high),
+                Variant(axes[1].low), Variant(axes[1].high), Variant(axes[0].mode), Variant(axes[1].mode)});
+            rangeChanged = true;
+        }
+        for (size_t a = 0; a < 2; ++a)
+            if (axes[a].notation == 2)
+                control.let(a == 0 ? QStringLiteral("XScalingNotation") : QStringLiteral("YScalingNotation"), axes[a].notation);
         for (size_t i = 0; i < 7; ++i)
             control.let(formatProperty()[i], txtTimeFormat[i]->text());
         for (int i = 0; i < 7; ++i)
             refreshExample(i);
         control.call(QStringLiteral("SetGlobalBorders"),
-            {borders[0].min, borders[0].max, borders[1].min, borders[1].max, Variant(modes[0]), Variant(modes[1])});
+            {axes[0].lowArg, axes[0].highArg, axes[1].lowArg, axes[1].highArg, Variant(axes[0].mode), Variant(axes[1].mode)});
+        rangeChanged = true;
         control.call(QStringLiteral("CreateTestData"));
-        control.call(QStringLiteral("SetDisplayBorders"), {borders[0].min, borders[0].max, borders[1].min, borders[1].max});
+        control.call(QStringLiteral("SetDisplayBorders"), {axes[0].lowArg, axes[0].highArg, axes[1].lowArg, axes[1].highArg});
         m_applyOk = true;
-    } catch (const common::Error&) {
-        try {
-            control.let(QStringLiteral("XScalingNotation"), oldNotation[0]);
-            control.let(QStringLiteral("YScalingNotation"), oldNotation[1]);
-            for (size_t i = 0; i < 7; ++i)
-                control.let(formatProperty()[i], oldFormats[i]);
-        } catch (const common::Error&) {
-            // The message below is all the developer can be told.
-        }
-        wait.reset();
-        showInvalidChanges();
+    } catch (const common::Error& e) {
+        const QString reason = QStringLiteral("The chart refused %1: %2 (%3)")
+                                   .arg(control.refusedWrite(), e.description(), e.source());
+        restore(control, before.notation, before.mode, before.border, before.formats, rangeChanged);
+        refuse(reason);
     }
+}
+
+void ProPage_AXGrph_P6::restore(ControlAccess& control, const std::array<qint16, 2>& notation,
+    const std::array<qint16, 2>& mode, const std::array<double, 4>& border, const std::array<Variant, 7>& formats,
+    bool range)
+{
+    const QString names[2] = {QStringLiteral("XScalingNotation"), QStringLiteral("YScalingNotation")};
+    // Each step on its own: one that fails still lets the others put back what they can. The
+    // message the caller shows is all the developer can be told of a failure here.
+    const auto attempt = [](const auto& step) {
+        try {
+            step();
+        } catch (const common::Error&) {
+        }
+    };
+    // Plain notations take any range; the old range and modes, then the old notations.
+    if (range) {
+        attempt([&] { control.let(names[0], qint16(0)); });
+        attempt([&] { control.let(names[1], qint16(0)); });
+        attempt([&] {
+            control.call(QStringLiteral("SetGlobalBorders"), {Variant(border[0]), Variant(border[1]), Variant(border[2]),
+                Variant(border[3]), Variant(mode[0]), Variant(mode[1])});
+        });
+    }
+    attempt([&] { control.let(names[0], notation[0]); });
+    attempt([&] { control.let(names[1], notation[1]); });
+    for (size_t i = 0; i < 7; ++i)
+        attempt([&] { control.let(formatProperty()[i], formats[i]); });
 }
 
 } // namespace vexachart

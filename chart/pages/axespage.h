@@ -2,12 +2,13 @@
 // The "Chart Range" page: per axis the scale mode, the scaling notation and the global borders
 // (two numbers, or two dates of six parts on a date/time axis), and the seven date-time format
 // patterns with a live example each. Apply checks every value before it writes anything and
-// reports any failure with one fixed message.
+// reports any failure with one fixed message that names the refused value and why.
 #include "chart/pages/propertypage.h"
 #include <QDateTime>
 #include <QLocale>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -65,7 +66,21 @@ private:
     QWidget* buildFormatsTab();
     // Formats now with the pattern; false when the pattern cannot be used.
     bool refreshExample(int index);
-    void showInvalidChanges();
+    // The fixed message of a refused apply, with the reason that names the refused value.
+    void showInvalidChanges(const QString& reason);
+    // One axis as apply writes it: mode, notation, the borders as the control receives them
+    // (numbers, or date-time text) and the values they stand for (numbers, or serials).
+    struct AxisValues {
+        qint16 mode = 0;
+        qint16 notation = 0;
+        Variant lowArg, highArg;
+        double low = 0.0, high = 0.0;
+    };
+    // Reads and checks both axes; the reason of the first value that cannot be used, if any.
+    std::optional<QString> readAxes(std::array<AxisValues, 2>& axes) const;
+    // Puts back what a refused apply had written (range and modes too when they were written).
+    void restore(ControlAccess& control, const std::array<qint16, 2>& notation, const std::array<qint16, 2>& mode,
+        const std::array<double, 4>& border, const std::array<Variant, 7>& formats, bool range);
 
     std::array<Axis, 2> m_axes;
     std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTime(); };

@@ -24,7 +24,22 @@ public:
     // Object assignment (fonts).
     void set(const QString& name, const Variant& value);
     Variant call(const QString& name, std::vector<Variant> args = {});
+
+    // The last write or call the control refused, as "Title = \"x\"" or "SetGlobalBorders(1, 2, 3, 4)";
+    // empty when none was refused since the last clearRefusedWrite.
+    const QString& refusedWrite() const { return m_refusedWrite; }
+    void clearRefusedWrite() { m_refusedWrite.clear(); }
+
+private:
+    // Runs a write or call and remembers it when the control refuses it.
+    Variant write(const QString& name, InvokeKind kind, std::vector<Variant>& args);
+
+    QString m_refusedWrite;
 };
+
+// A member write or call as a message names it: "Name = value", "Name(index) = value" or
+// "Name(a, b)"; texts in quotes, numbers in their general form.
+QString describeWrite(const QString& name, InvokeKind kind, const std::vector<Variant>& args);
 
 using SelectedControls = std::vector<std::shared_ptr<ControlAccess>>;
 

@@ -60,6 +60,7 @@ bool PropertyPage::PropertyPage_ApplyChanges()
     ControlAccess* control = firstControl();
     if (!control)
         return true;
+    control->clearRefusedWrite();
     if (handlesApplyErrors()) {
         apply(*control);
         return applySucceeded();
@@ -68,7 +69,7 @@ bool PropertyPage::PropertyPage_ApplyChanges()
         apply(*control);
         return true;
     } catch (const common::Error& e) {
-        reportError(e);
+        reportError(e, control->refusedWrite());
         return false;
     }
 }
@@ -80,13 +81,15 @@ void PropertyPage::showEvent(QShowEvent* event)
         PropertyPage_Paint();
 }
 
-void PropertyPage::reportError(const common::Error& error)
+void PropertyPage::reportError(const common::Error& error, const QString& refusedWrite)
 {
     if (!m_services.messages)
         return;
     QString text = QStringLiteral("Error %1: %2").arg(error.number()).arg(error.description());
     if (!error.source().isEmpty())
         text += QStringLiteral("\n(%1)").arg(error.source());
+    if (!refusedWrite.isEmpty())
+        text += QStringLiteral("\nRefused: %1").arg(refusedWrite);
     m_services.messages->show(text, common::mb::Critical | common::mb::OkOnly, m_caption);
 }
 

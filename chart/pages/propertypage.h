@@ -63,7 +63,8 @@ protected:
 
     void showEvent(QShowEvent* event) override;
 
-    void reportError(const common::Error& error);
+    // Shows the error; `refusedWrite` names the write the control refused, when one did.
+    void reportError(const common::Error& error, const QString& refusedWrite = {});
     ControlAccess* firstControl() const;
     PageServices services() const { return m_services; }
 

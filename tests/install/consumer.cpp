@@ -1,20 +1,64 @@
 // A program outside the project that uses the installed libraries through their installed
 // headers only: places a chart, fills and renders it, catches the chart's error across the
-// library boundary, attaches the tooltip class, and calls a function of every installed header
-// that declares one, so that each of them links and works. Exit code 0 when all of that works.
+// library boundary (also when the chart runs out of memory), reloads stored bags with other
+// line ends, labels date ticks of empty formats, attaches the tooltip class, and calls a
+// function of every installed header that declares one, so that each of them links and works.
+// Exit code 0 when all of that works.
 #include <chart/control/vexachart.h>
 #include <common/colour.h>
 #include <common/error.h>
 #include <tooltip/clsquickinfo.h>
 
 #include <QApplication>
+#include <QFile>
+#include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <new>
 #include <utility>
 #include <vector>
 
 using namespace vexachart;
+
+namespace {
+
+// While not zero, this host's operator new refuses blocks of at least this many bytes: memory
+// running out, for the library as for the host.
+std::atomic<std::size_t> refuseFrom{0};
+
+void* allocate(std::size_t bytes)
+{
+    if (const std::size_t limit = refuseFrom.load(); limit != 0 && bytes >= limit)
+        throw std::bad_alloc();
+    if (void* p = std::malloc(bytes ? bytes : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+void* operator new(std::size_t bytes) { return allocate(bytes); }
+void* operator new[](std::size_t bytes) { return allocate(bytes); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// The nothrow forms too (temporary buffers of sorting use them), so that every block is freed by
+// the allocator that made it.
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept
+{
+    try {
+        return allocate(bytes);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t bytes, const std::nothrow_t& tag) noexcept { return operator new(bytes, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -161,6 +205,110 @@ std::vector<std::pair<const char*, std::function<bool()>>> refusalChecks(Vexacha
     };
 }
 
+// The most address space this process has held so far, in kB.
+long peakVirtualKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmPeak:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// A fresh chart loaded from the text of a property bag.
+std::unique_ptr<Vexachart> loaded(const QString& text, QStringList* bad)
+{
+    auto c = std::make_unique<Vexachart>();
+    *bad += c->ReadProperties(PropertyBag::fromText(text));
+    return c;
+}
+
+// What a host meets with stored bags, date axes and large or absurd arrays.
+std::vector<std::pair<const char*, std::function<bool()>>> hostChecks(Vexachart& chart)
+{
+    using Expected = std::pair<long, QString>;
+    return {
+        {"a bare widget has no plots; the README's smallest chart draws its one", [] {
+             VexachartWidget widget;
+             Vexachart& c = widget.chart();
+             const auto insert = [&] { c.InsertSingleDataArray(1, Variant::array1({1.0, 4.0, 9.0, 16.0})); };
+             if (errorOf(insert).first != 9 || c.MaxCountOfPlots() != 0)
+                 return false;
+             c.initNew();
+             c.ClearAllPlotData();
+             insert();
+             c.SetGlobalBordersToDataRange();
+             widget.resize(400, 300);
+             widget.show();
+             QApplication::processEvents();
+             size_t drawn = 0;
+             for (const Scene::Plot& p : c.scene().plots)
+                 drawn += p.number == 1 ? p.geometry.lines.size() : 100 * p.geometry.lines.size();
+             return drawn > 0 && drawn < 100 && c.globalBorders().Y_Top == 16.0;
+         }},
+        {"a bag with CR LF or lone CR line ends loads as with LF", [&chart] {
+             chart.setTitle(QStringLiteral("Oil \"cooler\""));
+             chart.setFontLegend(QFont(QStringLiteral("DejaVu Serif"), 13));
+             chart.SetPlotLegendText(2, QStringLiteral("squares"));
+             const QString lf = chart.WriteProperties().toText();
+             QString crlf = lf, cr = lf;
+             crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+             cr.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+             QStringList bad;
+             const QString expected = loaded(lf, &bad)->WriteProperties().toText();
+             const auto a = loaded(crlf, &bad);
+             const auto b = loaded(cr, &bad);
+             return bad.isEmpty() && a->WriteProperties().toText() == expected && b->WriteProperties().toText() == expected
+                 && a->Title() == chart.Title() && b->FontLegend() == chart.FontLegend();
+         }},
+        {"date ticks of empty time formats carry the general date form", [] {
+             Vexachart c;
+             c.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+             if (!c.ReadProperties(PropertyBag()).isEmpty())
+                 return false;
+             c.SetGlobalBorders(1700.0, 1702.0, 0.1, 10.0);
+             c.setXScalingNotation(2);
+             const AxisScale& s = c.xAxisScale();
+             bool labelled = s.Count > 1;
+             for (int i = 1; i <= s.Count; ++i)
+                 labelled = labelled && s.tick(i).Label.contains(QLatin1String("/1904"));
+             return labelled;
+         }},
+        {"rows without columns refused before the plot is touched, without memory for them", [&chart] {
+             chart.InsertSingleDataArray(1, Variant::array1({1.0, 2.0, 3.0}));
+             const long before = peakVirtualKb();
+             bool ok = before > 0;
+             for (const std::vector<ArrayDim>& dims :
+                 {std::vector<ArrayDim>{{INT_MIN, INT_MAX}, {0, -1}}, std::vector<ArrayDim>{{1, 1000000000}, {1, 0}}}) {
+                 VariantArray a;
+                 a.dims = dims;
+                 const Variant bad(std::move(a));
+                 std::vector<Variant> args{qint16(1), bad};
+                 const Expected refused{9, QStringLiteral("Vexachart.InserSingleDataArray")};
+                 ok = ok && errorOf([&] { chart.InsertSingleDataArray(1, bad); }) == refused
+                     && errorOf([&] { invoke(chart, *idOfName(QStringLiteral("InsertSingleDataArray")), InvokeKind::Method, args); })
+                         == refused
+                     && chart.plotData(1).count() == 3;
+             }
+             return ok && peakVirtualKb() - before < 1024L * 1024L;
+         }},
+        {"running out of memory is error 7 and changes nothing", [&chart] {
+             std::vector<double> many(100000, 1.0);
+             const Variant big = Variant::array1(many);
+             std::vector<Variant> args{qint16(1), big};
+             std::pair<long, QString> direct, bound;
+             refuseFrom = 400000;
+             direct = errorOf([&] { chart.InsertSingleDataArray(1, big); });
+             bound = errorOf([&] { invoke(chart, *idOfName(QStringLiteral("InsertSingleDataArray")), InvokeKind::Method, args); });
+             refuseFrom = 0;
+             const Expected out{7, QStringLiteral("Vexachart.InserSingleDataArray")};
+             return direct == out && bound == out && chart.plotData(1).count() == 3;
+         }},
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -197,6 +345,13 @@ int main(int argc, char** argv)
     for (const auto& [what, check] : refusalChecks(chart)) {
         if (!check()) {
             std::printf("not refused as a host expects: %s\n", what);
+            ++failed;
+        }
+    }
+
+    for (const auto& [what, check] : hostChecks(chart)) {
+        if (!check()) {
+            std::printf("not as a host expects: %s\n", what);
             ++failed;
         }
     }

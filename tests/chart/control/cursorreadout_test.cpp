@@ -25,6 +25,12 @@ TEST(CursorReadout, ValueTextsOnLogAndDateAxes)
     c->setTimeFormatCursor("dd.mm.yyyy hh:nn");
     EXPECT_EQ(z.valuesCaption(common::serialFromParts(2024, 3, 5, 14, 7), 1.5),
               QString(" x = 05.03.2024 14:07 \n  y = 1.5000E+00 "));
+    // An empty format reads out in the general form, not as nothing.
+    c->setTimeFormatCursor(QString());
+    EXPECT_EQ(z.valuesCaption(common::serialFromParts(2024, 3, 5, 14, 7), 1.5),
+              QString(" x = 3/5/2024 14:07:00 \n  y = 1.5000E+00 "));
+    EXPECT_EQ(z.valuesCaption(common::serialFromParts(1700, 12, 31), 1.5),
+              QString(" x = 12/31/1700 \n  y = 1.5000E+00 "));
 }
 
 TEST(CursorReadout, AnOverflowingPositionRaisesNoEvent)

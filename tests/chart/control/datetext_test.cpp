@@ -2,6 +2,8 @@
 #include "chart/control/chartmath.h"
 #include "common/dateserial.h"
 #include "chartfixture.h"
+#include <QStringList>
+#include <random>
 
 using namespace vexachart;
 using vexachart::testing::errorOf;
@@ -31,6 +33,34 @@ TEST(ChartDateText, RefusesTextThatIsNoDate)
         EXPECT_EQ(e.source, QStringLiteral("DateToDouble")) << bad;
         EXPECT_EQ(e.description, QStringLiteral("not valid date/time-format(uses 'YYYY/MM/DD/HH/NN/SS')")) << bad;
     }
+}
+
+// Any text of six numbers reads as the calendar gives those parts, with or without leading zeros,
+// in any order of days (one read may follow another of the same or of another day), carrying
+// times and months, and is refused outside the dates the chart knows.
+TEST(ChartDateText, ReadsEveryFieldCombinationAsTheCalendarDoes)
+{
+    std::mt19937 rng(42);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int read = 0;
+    for (int n = 0; n < 20000; ++n) {
+        const int day = n % 3 == 0 ? 15 : pick(0, 40); // every third on one day
+        const int f[6] = {pick(0, 3) == 0 ? pick(0, 120) : pick(1890, 2100), pick(0, 14), day, pick(0, 30), pick(0, 70),
+            pick(0, 70)};
+        QStringList parts;
+        for (int k = 0; k < 6; ++k)
+            parts << (pick(0, 1) ? QString::number(f[k]) : QString::number(f[k]).rightJustified(k == 0 ? 4 : 2, '0'));
+        const QString text = parts.join('/');
+        SCOPED_TRACE(text.toStdString());
+        const double expected = common::serialFromParts(f[0], f[1], f[2], f[3], f[4], f[5]);
+        if (common::isDateSerial(expected)) {
+            EXPECT_EQ(TimeStringToDate(text, QLocale::c()), expected);
+            ++read;
+        } else {
+            EXPECT_EQ(errorOf([&] { TimeStringToDate(text, QLocale::c()); }).number, 12001);
+        }
+    }
+    EXPECT_GT(read, 10000);
 }
 
 TEST(ChartMath, DecimalLogarithmAndSignificantRounding)

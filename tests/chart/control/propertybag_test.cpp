@@ -78,6 +78,61 @@ TEST(PropertyBagText, TextWrittenBeforeBackslashEscapingLoadsAsItDid)
     EXPECT_EQ(c.YAxisLabel(), QStringLiteral("a\tb \\t\"q\""));
 }
 
+TEST(PropertyBagText, WindowsAndOldMacLineEndsLoadExactlyAsLineFeeds)
+{
+    // A stored control with texts, fonts, time formats, six plots and a logarithmic axis.
+    auto c = makeChart();
+    c->setTitle(QStringLiteral("Oil \"cooler\"\r\nline"));
+    c->setXAxisLabel(QStringLiteral("Flow [l/min]"));
+    QFont big(QStringLiteral("DejaVu Serif"), 17);
+    big.setBold(true);
+    c->setFontTitle(big);
+    c->setFontLegend(big);
+    c->setTimeFormat(2, QStringLiteral("MMM YYYY"));
+    c->setMaxCountOfPlots(6);
+    c->SetPlotAspects(6, QStringLiteral("Ziel-Pkt."), 1, 2, 3, 2, 7, 9, false);
+    c->SetGlobalBorders(1.0, 1000.0, 0.5, 50.0, 1, 0);
+    const QString lf = c->WriteProperties().toText();
+    ASSERT_TRUE(lf.contains(QLatin1Char('\n')));
+    ASSERT_FALSE(lf.contains(QLatin1Char('\r')));
+    const auto loaded = [](const QString& text) {
+        auto d = std::make_unique<Vexachart>(nullptr, fixedMetrics());
+        d->setPainting(false);
+        QStringList unreadable;
+        const PropertyBag bag = PropertyBag::fromText(text, &unreadable);
+        EXPECT_EQ(unreadable, QStringList{});
+        EXPECT_EQ(d->ReadProperties(bag), QStringList{});
+        return d;
+    };
+    const auto reference = loaded(lf);
+    ASSERT_EQ(reference->Title(), c->Title());
+    QString crlf = lf;
+    crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    QString cr = lf;
+    cr.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    // Every third line with each of the three ends, and the last line without one.
+    QString mixed;
+    const QStringList lines = lf.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const char* const ends[] = {"\n", "\r\n", "\r"};
+    for (int i = 0; i < lines.size(); ++i)
+        mixed += lines[i] + (i + 1 < lines.size() ? QLatin1String(ends[i % 3]) : QLatin1String());
+    // Text of the older form, without the format line.
+    const QString old = QStringLiteral("Title = \"T\"\r\nLabX = \"C:\\data\"\r\nShowLegend = False\r\n");
+    for (const auto& [name, text] : {std::pair{"CR LF", crlf}, std::pair{"CR", cr}, std::pair{"mixed", mixed}}) {
+        SCOPED_TRACE(name);
+        const auto d = loaded(text);
+        EXPECT_EQ(d->WriteProperties().toText(), reference->WriteProperties().toText());
+        EXPECT_EQ(d->Title(), c->Title());
+        EXPECT_EQ(d->FontTitle(), big);
+        EXPECT_EQ(d->plotStyle(6).Label, c->plotStyle(6).Label);
+        EXPECT_EQ(d->XAxisLinLogMode(), 1);
+    }
+    const auto d = loaded(old);
+    EXPECT_EQ(d->Title(), QStringLiteral("T"));
+    EXPECT_EQ(d->XAxisLabel(), QStringLiteral("C:\\data"));
+    EXPECT_FALSE(d->ShowLegend());
+}
+
 TEST(PropertyBagText, KeysTheTextFormCannotHoldAreRefusedWritingAndReading)
 {
     for (const QString& key : {QString(), QStringLiteral("   "), QStringLiteral("\t"), QStringLiteral(" Title"),

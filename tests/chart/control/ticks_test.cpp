@@ -1,8 +1,10 @@
+#include "chart/control/propertybag.h"
 #include "chart/control/ticks.h"
 #include "chartfixture.h"
 #include "common/dateserial.h"
 #include "common/error.h"
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <cmath>
 
 using namespace vexachart;
@@ -214,4 +216,50 @@ TEST(TimeTicks, LevelsBeforeDayZeroCountAsAfterIt)
     EXPECT_EQ(chooseTimeLevel(at(1800, 1, 1, 23, 59, 30), at(1800, 1, 2, 4, 59), steps).level, 4);
     // One minute mark fewer: the minute level, before day 0 as after it.
     EXPECT_EQ(chooseTimeLevel(at(1899, 12, 29, 23, 59, 30), at(1899, 12, 30, 4, 58, 59), steps).level, 5);
+}
+
+// A chart loaded from a bag without time formats (all empty) labels its date ticks in the general
+// form: the locale's short date with a four-digit year, and the time of day unless it is midnight.
+// The expected texts are made here with Qt's own calendar, independently of the chart's serials.
+TEST(TimeTicks, EmptyPatternsLabelWithTheGeneralDateForm)
+{
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const auto general = [](const QLocale& l, double serial) {
+        const QDateTime t = QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC).addSecs(std::llround(serial * 86400.0));
+        QString date = l.dateFormat(QLocale::ShortFormat);
+        if (!date.contains(QLatin1String("yyyy")))
+            date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+        QString text = l.toString(t.date(), date);
+        if (t.time() != QTime(0, 0))
+            text += QLatin1Char(' ') + t.time().toString(QStringLiteral("hh:mm:ss"));
+        return text;
+    };
+    const struct {
+        const char* what;
+        double lo, hi;
+    } ranges[] = {
+        {"hours, as in the report", 1700.0, 1702.0},
+        {"seconds", at(2005, 3, 7, 10), at(2005, 3, 7, 10, 3)},
+        {"days, every label at midnight", at(2005, 3, 3, 12), at(2005, 3, 20)},
+        {"months, before 1900", at(1700, 2, 15), at(1700, 12, 20)},
+    };
+    for (const QLocale& locale : {us, de}) {
+        for (const auto& r : ranges) {
+            SCOPED_TRACE(std::string(r.what) + " " + locale.name().toStdString());
+            Vexachart c(nullptr, vexachart::testing::fixedMetrics());
+            c.setLocale(locale);
+            c.setPainting(false);
+            ASSERT_TRUE(c.ReadProperties(PropertyBag()).isEmpty());
+            ASSERT_TRUE(c.TimeFormat(4).isEmpty());
+            c.SetGlobalBorders(r.lo, r.hi, 0.1, 10.0);
+            c.setXScalingNotation(2);
+            const AxisScale& s = c.xAxisScale();
+            ASSERT_GT(s.Count, 1);
+            for (int i = 1; i <= s.Count; ++i)
+                EXPECT_EQ(s.tick(i).Label, general(locale, s.tick(i).Value)) << "tick " << i;
+            // The label strip below the plot has room for them.
+            EXPECT_GT(c.scene().layout.xScale.height, 0.0);
+        }
+    }
 }

@@ -196,6 +196,9 @@ TEST_F(AxesPage, ExamplesFollowTheClockAndTheirPattern)
     type(page.txtTimeFormat[4], QStringLiteral("hh:nn:ss"));
     EXPECT_EQ(page.txtFormatExample[4]->text(), "09:05:42");
     EXPECT_TRUE(page.Changed());
+    // An empty pattern shows the general form, as the ticks and the cursor read-out do.
+    type(page.txtTimeFormat[5], QString());
+    EXPECT_EQ(page.txtFormatExample[5]->text(), "5/17/2024 09:05:42");
     now = QDateTime(QDate(2030, 1, 2), QTime(23, 0, 1));
     page.PropertyPage_ApplyChanges();
     EXPECT_EQ(page.txtFormatExample[1]->text(), "2030");

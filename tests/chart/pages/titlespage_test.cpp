@@ -88,5 +88,15 @@ TEST_F(TitlesPage, AFailingWriteIsShownAndReportedAsFailed)
     open(page);
     access->failingMember = QStringLiteral("XAxisLabel");
     EXPECT_FALSE(page.PropertyPage_ApplyChanges());
-    EXPECT_EQ(messages.shown.size(), 1u);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    // The message names the refused value as well as the reason and the member.
+    const QString prompt = messages.shown[0].prompt;
+    EXPECT_TRUE(prompt.contains("member not supported")) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains("Refused: XAxisLabel = \"Flow [l/min]\"")) << prompt.toStdString();
+    // A later failure of a read names no write.
+    access->failingMember = QStringLiteral("Title");
+    messages.clear();
+    page.setSelectedControls({access});
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_FALSE(messages.shown[0].prompt.contains("Refused")) << messages.shown[0].prompt.toStdString();
 }

@@ -1,0 +1,171 @@
+// Data arrays whose bounds promise far more rows than they hold values, and members that run out
+// of memory: only the shared error type leaves a member, and the chart stays as it was. Memory
+// running out is made real by this program's own operator new, which refuses large blocks while
+// a test arms it.
+#include "chart/control/dispatch.h"
+#include "chartfixture.h"
+#include <QFile>
+#include <atomic>
+#include <climits>
+#include <cstdlib>
+#include <new>
+
+using namespace vexachart;
+using namespace vexachart::testing;
+
+namespace {
+// Blocks of at least this many bytes are refused while it is not zero.
+std::atomic<std::size_t> g_refuseFrom{0};
+
+void* allocate(std::size_t bytes)
+{
+    const std::size_t limit = g_refuseFrom.load(std::memory_order_relaxed);
+    if (limit != 0 && bytes >= limit)
+        throw std::bad_alloc();
+    if (void* p = std::malloc(bytes ? bytes : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+// Refuses large blocks for its lifetime.
+struct MemoryRunsOut {
+    explicit MemoryRunsOut(std::size_t from) { g_refuseFrom = from; }
+    ~MemoryRunsOut() { g_refuseFrom = 0; }
+};
+
+// The most address space the process has held so far (kB), from the kernel.
+long peakVirtualKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmPeak:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+Variant byHand(std::vector<ArrayDim> dims)
+{
+    VariantArray a;
+    a.dims = std::move(dims);
+    return Variant(std::move(a));
+}
+
+std::vector<double> ysOf(const Vexachart& c, int plot)
+{
+    const PlotPoints& p = c.plotData(plot);
+    return std::vector<double>(p.ys().begin(), p.ys().end());
+}
+} // namespace
+
+void* operator new(std::size_t bytes) { return allocate(bytes); }
+void* operator new[](std::size_t bytes) { return allocate(bytes); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// The nothrow forms too (temporary buffers of sorting use them), so that every block is freed by
+// the allocator that made it.
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept
+{
+    try {
+        return allocate(bytes);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t bytes, const std::nothrow_t& tag) noexcept { return operator new(bytes, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+// Rows without columns: bounds of 2^32 rows, or a billion, times no column hold no value, so the
+// array is consistent; InsertSingleDataArray would read each row at a column that is not there.
+// It is refused with 9 before plot 1 is cleared, without taking memory for the rows.
+TEST(ArrayMemory, RowsWithoutColumnsAreRefusedBeforeThePlotIsTouched)
+{
+    const struct {
+        const char* what;
+        Variant array;
+    } cases[] = {
+        {"the whole 32-bit range times none", byHand({{INT_MIN, INT_MAX}, {0, -1}})},
+        {"a billion rows times none", byHand({{1, 1000000000}, {1, 0}})},
+    };
+    auto c = makeChart();
+    c->InsertSingleDataArray(1, Variant::array1({10, 20, 30}));
+    const long peakBefore = peakVirtualKb();
+    ASSERT_GT(peakBefore, 0);
+    const qint32 id = *idOfName(QStringLiteral("InsertSingleDataArray"));
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        const auto direct = errorOf([&] { c->InsertSingleDataArray(1, t.array); });
+        EXPECT_EQ(direct.number, 9);
+        EXPECT_EQ(direct.source, QStringLiteral("Vexachart.InserSingleDataArray"));
+        std::vector<Variant> args{qint16(1), t.array};
+        const auto bound = errorOf([&] { invoke(*c, id, InvokeKind::Method, args); });
+        EXPECT_EQ(bound.number, 9);
+        EXPECT_EQ(bound.source, QStringLiteral("Vexachart.InserSingleDataArray"));
+        EXPECT_EQ(ysOf(*c, 1), (std::vector<double>{10, 20, 30}));
+    }
+    // Not even address space was taken for the rows (a billion would be 16 GB of points).
+    EXPECT_LT(peakVirtualKb() - peakBefore, 1024L * 1024L);
+    // Columns without rows stay an empty array: the plot becomes empty.
+    c->InsertSingleDataArray(1, byHand({{1, 0}, {INT_MIN, INT_MAX}}));
+    EXPECT_EQ(c->plotData(1).count(), 0);
+}
+
+// A member that runs out of memory raises 7 "Out of memory" with its own source, directly and
+// late-bound, and the plots keep what they held.
+TEST(ArrayMemory, RunningOutOfMemoryIsError7AndChangesNothing)
+{
+    const int rows = 100000; // 800 kB of x values: allocated from the heap
+    std::vector<double> ascending(static_cast<size_t>(rows));
+    std::vector<double> table; // x descending, y = x: stored only after sorting
+    for (int i = 0; i < rows; ++i) {
+        ascending[static_cast<size_t>(i)] = i;
+        table.push_back(rows - i);
+        table.push_back(rows - i);
+    }
+    const Variant single = Variant::array1(ascending);
+    const Variant unsorted = Variant::array2(rows, 2, table);
+    std::vector<double> three;
+    for (int i = 0; i < rows; ++i)
+        three.insert(three.end(), {double(i), 1.0, 2.0});
+    const Variant columns = Variant::array2(rows, 3, three);
+    auto c = makeChart();
+    c->InsertSingleDataArray(1, Variant::array1({10, 20, 30}));
+    c->InsertSingleDataArray(2, Variant::array1({40, 50}));
+    const auto unchanged = [&] {
+        EXPECT_EQ(ysOf(*c, 1), (std::vector<double>{10, 20, 30}));
+        EXPECT_EQ(ysOf(*c, 2), (std::vector<double>{40, 50}));
+    };
+    const auto outOfMemory = [](const ErrorInfo& e, const char* source) {
+        EXPECT_EQ(e.number, 7);
+        EXPECT_EQ(e.description, QStringLiteral("Out of memory"));
+        EXPECT_EQ(e.source, QString::fromLatin1(source));
+    };
+    const qint32 insert = *idOfName(QStringLiteral("InsertSingleDataArray"));
+    const qint32 add = *idOfName(QStringLiteral("AddNewDataArray"));
+    {
+        MemoryRunsOut out(400000);
+        outOfMemory(errorOf([&] { c->InsertSingleDataArray(1, single); }), "Vexachart.InserSingleDataArray");
+        unchanged();
+        outOfMemory(errorOf([&] { c->InsertSingleDataArray(1, unsorted); }), "Vexachart.InserSingleDataArray");
+        unchanged();
+        std::vector<Variant> args{qint16(2), single};
+        outOfMemory(errorOf([&] { invoke(*c, insert, InvokeKind::Method, args); }), "Vexachart.InserSingleDataArray");
+        unchanged();
+        outOfMemory(errorOf([&] { c->AddNewDataArray(columns); }), "Vexachart.AddNewDataArray");
+        unchanged();
+        std::vector<Variant> addArgs{columns};
+        outOfMemory(errorOf([&] { invoke(*c, add, InvokeKind::Method, addArgs); }), "Vexachart.AddNewDataArray");
+        unchanged();
+    }
+    // With memory again, the same calls go through.
+    c->InsertSingleDataArray(1, unsorted);
+    EXPECT_EQ(c->plotData(1).count(), rows);
+    EXPECT_EQ(c->plotData(1).x(1), 1.0);
+    c->AddNewDataArray(columns);
+    EXPECT_EQ(c->plotData(2).count(), rows);
+    EXPECT_EQ(c->plotData(2).y(rows), 2.0);
+}
