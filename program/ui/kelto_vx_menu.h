@@ -333,6 +333,9 @@ private:
     void numericFieldConfirmed(QLineEdit* field);
     // A value typed but not yet confirmed is taken as Enter would take it.
     void offeneEingabeUebernehmen();
+    // A mass flow shown in the flow field is written again from the stored flow (l/min) after the
+    // density it was shown at changed (inlet temperature, medium, grade).
+    void Durchfluss_nachfuehren();
     void CBox_Medium_Typ_Click();
     void CBox_Location_Click();
     void CBox_AC_LowNoise_Click();
