@@ -302,6 +302,9 @@ private:
     void Captions_setzen();
     // Sizes the window for the captions of every language and any drive frame.
     void fenstergroesseFestlegen();
+    // Keeps the framed window within the screen's free area (without panels): smaller where it
+    // does not fit, and moved back where it stands out.
+    void aufBildschirmEinpassen();
     void setMotorVarianteCaption();
     void setNoiseCaption();
     void Progexit();
