@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QElapsedTimer>
 #include <QWindow>
 
 namespace {
@@ -20,8 +21,23 @@ struct SprachwechselX11 : WindowFixture {
     QStringList dataTab()
     {
         w->SSTab1->setCurrentIndex(4);
-        waitUntil([] { return false; }, 300, ""); // let the window system's answers arrive
+        // The window system's answers (the window settling to its size) arrive: the same for a
+        // quarter of a second.
+        QStringList vorher;
+        QElapsedTimer gleichSeit;
+        EXPECT_TRUE(waitUntil([&] {
+            const QStringList jetzt = lage();
+            if (jetzt != vorher || !gleichSeit.isValid())
+                gleichSeit.start();
+            vorher = jetzt;
+            return gleichSeit.elapsed() >= 250;
+        }, 5000, "the grids settled"));
+        return vorher;
+    }
+    QStringList lage() const
+    {
         QStringList s;
+        s << QStringLiteral("window %1, tabs %2").arg(w->width()).arg(w->SSTab1->width());
         for (QTableWidget* g : {w->FG_Datenuebersicht, w->FG_ErsatzTeile}) {
             s << QStringLiteral("%1: %2 + %3 in %4, scroll %5")
                      .arg(g->objectName())
@@ -40,7 +56,7 @@ struct SprachwechselX11 : WindowFixture {
     void openAndShow(int sprache)
     {
         open(sprache);
-        waitUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }, 5000, "window shown");
+        ASSERT_TRUE(waitUntil([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }, 5000, "window shown"));
         referencePoint();
     }
     void closeWindow()
