@@ -3,6 +3,7 @@
 #include "platform/singleinstance.h"
 #include "program/app/startup_main.h"
 #include "program/ui/anwendung.h"
+#include "program/ui/fenster_gezeigt.h"
 #include "program/ui/kelto_vx_menu.h"
 #include <QApplication>
 #include <QLocale>
@@ -26,7 +27,8 @@ int main(int argc, char** argv)
         boxes.setParentWindow(window); // messages stand over the main window
         // The program ends with its main window, whatever other window is still open.
         QObject::connect(window, &QObject::destroyed, &application, &QCoreApplication::quit);
-        window->show();
+        // Up and drawn before the start says anything about the settings over it.
+        ui::zeigenBisSichtbar(window);
     });
     if (started == app::StartResult::AlreadyRunning)
         return 0;

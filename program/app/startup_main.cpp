@@ -80,6 +80,7 @@ StartResult Main(AppState& state, platform::SingleInstance& instance, common::Me
     };
     state.System.Init_aktiv = true;
     state.System.Word_aktiv = false;
+    state.System.IniMeldungenFrei = false; // told over the window, once it is up
     Init_SysDaten(state, userLocale);
     QString ohneSperreText;
     if (ohneSperre) {

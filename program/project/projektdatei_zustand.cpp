@@ -1,5 +1,7 @@
 #include "program/project/projektdatei_zustand.h"
 
+#include <cmath>
+
 namespace project {
 
 ProjektSatz Projekt_ausKuehlerDaten(const rating::KuehlerDaten& kd)
@@ -17,6 +19,11 @@ ProjektSatz Projekt_ausKuehlerDaten(const rating::KuehlerDaten& kd)
     s.EH_Durchfluss = static_cast<qint16>(kd.EH_Durchfluss);
     s.EH_Druck = static_cast<qint16>(kd.EH_Druck);
     return s;
+}
+
+bool istLeeresFeld(double wert)
+{
+    return wert == 0 && std::signbit(wert);
 }
 
 void Projekt_inKuehlerDaten(const ProjektSatz& satz, rating::KuehlerDaten& kd)

@@ -13,4 +13,10 @@ ProjektSatz Projekt_ausKuehlerDaten(const rating::KuehlerDaten& kd);
 // applies them through its unit setters, which also relabel the fields.
 void Projekt_inKuehlerDaten(const ProjektSatz& satz, rating::KuehlerDaten& kd);
 
+// An operating-point field left empty is stored as negative zero: every reader takes it as 0, as
+// a new project's fields always were, while this program reopens the field empty. A value typed
+// as 0 is stored as positive zero and reopens as 0.
+inline constexpr double LeeresFeld = -0.0;
+bool istLeeresFeld(double wert);
+
 } // namespace project

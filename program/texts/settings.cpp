@@ -3,6 +3,7 @@
 #include "platform/profilefile.h"
 #include "program/texts/dateifehler.h"
 #include <QDir>
+#include <utility>
 
 namespace texts {
 namespace {
@@ -14,42 +15,47 @@ const QString& iniDatei(System& sys)
     return sys.IniDatei;
 }
 
-void leseFehlerMelden(System& sys, const common::FileFailure& grund);
-
-// Every failure goes to stderr; the user is told once in the run.
+// Every failure goes to stderr; the user is told once in the run, and only about the first
+// failure: a file that cannot be read is not written either.
 void fehlerMelden(System& sys, const common::FileFailure& grund)
 {
-    if (sys.IniLeseFehler.failed())
-        leseFehlerMelden(sys, sys.IniLeseFehler);
     const QString datei = iniDatei(sys);
     const QString meldung = sys.IniFehlerText
         ? sys.IniFehlerText(datei, grund)
         : QDir::toNativeSeparators(datei) + QStringLiteral(": ") + grund.reason;
     qWarning("%s", qUtf8Printable(QString(meldung).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified()));
-    if (sys.IniFehlerGemeldet)
+    if (sys.IniFehlerGemeldet || sys.IniLeseFehlerGemeldet)
         return;
     sys.IniFehlerGemeldet = true;
+    if (!sys.IniMeldungenFrei) {
+        sys.IniFehlerGehalten = meldung;
+        return;
+    }
     if (sys.IniFehlerMelden)
         sys.IniFehlerMelden(meldung);
 }
 
 // A settings file that cannot be read (no permission, a pipe or a folder under its name): the
-// program goes on with its defaults, and the user is told once in the run which file and why.
+// program goes on with its defaults and writes nothing there; the user is told once in the run
+// which file and why.
 void leseFehlerMelden(System& sys, const common::FileFailure& grund)
 {
+    sys.IniNichtSchreiben = true;
+    if (sys.IniLeseFehlerGemeldet)
+        return;
     const QString datei = iniDatei(sys);
     const QString meldung = sys.IniLeseFehlerText
         ? sys.IniLeseFehlerText(datei, grund)
         : QDir::toNativeSeparators(datei) + QStringLiteral(": ") + grund.reason;
-    // Before the texts are loaded there are no words for it yet: it is told as soon as there are.
-    if (sys.IniLeseFehlerGemeldet)
-        return;
-    if (meldung.isEmpty()) {
+    // Before the texts are loaded there are no words for it yet, and before the window is up no
+    // place for it: it is told as soon as there are both.
+    if (meldung.isEmpty() || !sys.IniMeldungenFrei) {
         sys.IniLeseFehler = grund;
         return;
     }
     sys.IniLeseFehlerGemeldet = true;
     sys.IniLeseFehler = {};
+    sys.IniFehlerGehalten.clear(); // the one message says it all
     qWarning("%s", qUtf8Printable(QString(meldung).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified()));
     if (sys.IniFehlerMelden)
         sys.IniFehlerMelden(meldung);
@@ -78,8 +84,14 @@ QString IniFehlerMeldung(const Texte& texte, const QString& datei, const common:
 
 void INI_Lesefehler_nachholen(System& sys)
 {
+    sys.IniMeldungenFrei = true;
     if (sys.IniLeseFehler.failed())
         leseFehlerMelden(sys, sys.IniLeseFehler);
+    if (!sys.IniFehlerGehalten.isEmpty()) {
+        const QString meldung = std::exchange(sys.IniFehlerGehalten, QString());
+        if (sys.IniFehlerMelden)
+            sys.IniFehlerMelden(meldung);
+    }
 }
 
 QString IniLeseFehlerMeldung(const Texte& texte, const QString& datei, const common::FileFailure& grund)
@@ -109,6 +121,8 @@ void INI_schreiben(System& sys, const QString& Key, const QString& Value, const 
             sys.IniStapelWerte.push_back({Section, Key, Value});
         return;
     }
+    if (sys.IniNichtSchreiben)
+        return;
     common::FileFailure grund;
     if (platform::writeProfileString(iniDatei(sys), Section, Key, Value, &grund) == platform::ProfileWrite::Failed)
         fehlerMelden(sys, grund);
@@ -125,7 +139,7 @@ INI_Stapel::~INI_Stapel()
         return;
     const std::vector<System::IniWert> werte = std::move(m_sys.IniStapelWerte);
     m_sys.IniStapelWerte.clear();
-    if (werte.empty())
+    if (werte.empty() || m_sys.IniNichtSchreiben)
         return;
     // The file is read again at the end, so that what another program wrote into it while the
     // batch was open stays; only the batch's own keys change.

@@ -31,6 +31,13 @@ struct System {
     std::function<QString(const QString& datei, const common::FileFailure& grund)> IniLeseFehlerText;
     bool IniLeseFehlerGemeldet = false;
     common::FileFailure IniLeseFehler; // a read failure not told yet (no words for it at the time)
+    // A settings file that could not be read is never written in that run: what was not read
+    // would be lost, and a pipe or a folder under its name takes no settings.
+    bool IniNichtSchreiben = false;
+    // False while the program starts: warnings about the settings file wait until the main
+    // window is up (INI_Lesefehler_nachholen), so the user is not told over an empty screen.
+    bool IniMeldungenFrei = true;
+    QString IniFehlerGehalten; // a write warning held back until then
 
     // Start-up flags.
     qint16 BildID_Offset = 0; // added to the series banner ids 101 to 105

@@ -115,17 +115,50 @@ void spaltenBreiten(QTableWidget* grid, int twips0, int twips1, bool nachWoerter
             c, std::max(qRound(twips[c] * grid->logicalDpiX() / 1440.0), breitesterEintrag(grid, c, nachWoertern)));
 }
 
-// Every entry whole in its column; the grid scrolls when its window is narrower than its columns.
 // In a shown grid the value column takes the room its box leaves beside the heading column, but
 // never less than its widest entry: the grid fills its box without an empty band at the right, and
 // a long heading column in some languages costs no scroll bar over values that would all fit.
-void spaltenAufInhalt(QTableWidget* grid, int twips0, int twips1)
+void wertSpalteFuellen(QTableWidget* grid)
 {
-    spaltenBreiten(grid, twips0, twips1, false);
     if (!grid->isVisible())
         return;
     const int frei = grid->viewport()->width() - grid->columnWidth(0);
     grid->setColumnWidth(1, std::max(breitesterEintrag(grid, 1, false), frei));
+}
+
+// Fills the value column again whenever the grid's box changes size: after a language switch the
+// window settles to its new width only later, and a width taken from the box as it was would
+// leave a scroll bar where a fresh start in that language shows none.
+class WertSpalteFolgt final : public QObject {
+public:
+    explicit WertSpalteFolgt(QTableWidget* grid) : QObject(grid), m_grid(grid)
+    {
+        setObjectName(QStringLiteral("WertSpalteFolgt"));
+        grid->viewport()->installEventFilter(this);
+    }
+    static void anbringen(QTableWidget* grid)
+    {
+        if (grid->findChild<WertSpalteFolgt*>(QStringLiteral("WertSpalteFolgt"), Qt::FindDirectChildrenOnly) == nullptr)
+            new WertSpalteFolgt(grid);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            wertSpalteFuellen(m_grid);
+        return false;
+    }
+
+private:
+    QTableWidget* m_grid;
+};
+
+// Every entry whole in its column; the grid scrolls when its window is narrower than its columns.
+void spaltenAufInhalt(QTableWidget* grid, int twips0, int twips1)
+{
+    spaltenBreiten(grid, twips0, twips1, false);
+    wertSpalteFuellen(grid);
 }
 
 // The dimension grid's columns keep their design widths unless a heading or an entry needs
@@ -398,6 +431,7 @@ void ErgebnisAnsichten::Init_DatenUebersicht_DG()
     grid.setRow(1);
     grid.setCol(0);
     spaltenZentrieren(fg, false);
+    WertSpalteFolgt::anbringen(fg);
 }
 
 void ErgebnisAnsichten::Init_Ersatzteil_DG()
@@ -415,6 +449,7 @@ void ErgebnisAnsichten::Init_Ersatzteil_DG()
     grid.setCol(0);
     spaltenBreite(fg, 0, 4000);
     spaltenBreite(fg, 1, 5200);
+    WertSpalteFolgt::anbringen(fg);
 }
 
 } // namespace ui

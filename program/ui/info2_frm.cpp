@@ -1,5 +1,6 @@
 #include "program/ui/info2_frm.h"
 
+#include "program/ui/fenster_gezeigt.h"
 #include "program/ui/info_zeichensatz.h"
 
 #include <QCoreApplication>
@@ -35,10 +36,8 @@ void Info2_frm::zeigen(const QString& text)
 {
     LA_InfoTxt->setText(text);
     adjustSize();
-    show();
-    raise();
-    repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The long work that follows keeps the event loop from running: the window is drawn first.
+    zeigenBisSichtbar(this);
 }
 
 void Info2Halter::zeigen(int sprachNr, const QString& text, QWidget* parent)

@@ -40,6 +40,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
+#include <QStyle>
+#include <QScreen>
 #include <QWindow>
 
 namespace ui {
@@ -266,6 +269,7 @@ void Kelto_VX_Menu::ersteAktivierungWennSichtbar(int versuch)
         QTimer::singleShot(10, this, [this, versuch] { ersteAktivierungWennSichtbar(versuch + 1); });
         return;
     }
+    aufBildschirmEinpassen();
     Form_Activate();
 }
 
@@ -433,23 +437,56 @@ void Kelto_VX_Menu::fenstergroesseFestlegen()
     const QString acTitel = FR_FanAC->title();
     const QList<QLayout*> layouts = findChildren<QLayout*>();
     ensurePolished();
-    QSize minimum;
-    QSize groesse;
+    QSize inhalt;
+    int menuHoehe = 0;
     for (qint16 n = 0; n <= 16; ++n) {
         t.SprachNr = n;
         Captions_setzen();
         Setze_MenueTexte();
         for (QLayout* l : layouts)
             l->invalidate();
-        minimum = minimum.expandedTo(zentral->minimumSizeHint());
-        groesse = groesse.expandedTo(sizeHint());
+        inhalt = inhalt.expandedTo(zentral->minimumSizeHint()).expandedTo(zentral->sizeHint());
+        menuHoehe = std::max(menuHoehe, menuBar()->sizeHint().height());
     }
     t.SprachNr = sprache;
     Captions_setzen();
     Setze_MenueTexte();
     FR_FanAC->setTitle(acTitel);
-    zentral->setMinimumSize(minimum);
-    resize(groesse);
+    // The contents keep that size; a window smaller than it (a small screen) scrolls them.
+    zentral->setMinimumSize(inhalt);
+    const QSize groesse = inhalt + QSize(0, menuHoehe);
+    // Not larger than the screen's free area, less a title bar the desktop will add.
+    QSize frei = groesse;
+    if (const QScreen* s = screen())
+        frei = s->availableGeometry().size()
+            - QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * fontMetrics().height());
+    resize(groesse.boundedTo(frei));
+}
+
+void Kelto_VX_Menu::aufBildschirmEinpassen()
+{
+    const QScreen* s = screen();
+    if (s == nullptr || isMaximized() || isFullScreen())
+        return;
+    const QRect frei = s->availableGeometry();
+    const QRect rahmen = frameGeometry();
+    // Title bar and borders, as the window manager framed the window.
+    const QSize rand = rahmen.size() - size();
+    // Contents that scroll one way need the scroll bar's room the other way, where there is room.
+    QSize wunsch = size();
+    const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, centralWidget());
+    if (zentral->minimumHeight() + menuBar()->sizeHint().height() > height())
+        wunsch.rwidth() += leiste;
+    if (zentral->minimumWidth() > width())
+        wunsch.rheight() += leiste;
+    const QSize groesse = wunsch.boundedTo(frei.size() - rand);
+    if (groesse != size())
+        resize(groesse);
+    const QSize aussen = groesse + rand;
+    const QPoint ecke(std::clamp(rahmen.left(), frei.left(), std::max(frei.left(), frei.right() + 1 - aussen.width())),
+        std::clamp(rahmen.top(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - aussen.height())));
+    if (ecke != rahmen.topLeft())
+        move(ecke);
 }
 
 void Kelto_VX_Menu::Setze_MenueTexte()

@@ -302,6 +302,9 @@ private:
     void Captions_setzen();
     // Sizes the window for the captions of every language and any drive frame.
     void fenstergroesseFestlegen();
+    // Keeps the framed window within the screen's free area (without panels): smaller where it
+    // does not fit, and moved back where it stands out.
+    void aufBildschirmEinpassen();
     void setMotorVarianteCaption();
     void setNoiseCaption();
     void Progexit();
@@ -333,6 +336,9 @@ private:
     void numericFieldConfirmed(QLineEdit* field);
     // A value typed but not yet confirmed is taken as Enter would take it.
     void offeneEingabeUebernehmen();
+    // A mass flow shown in the flow field is written again from the stored flow (l/min) after the
+    // density it was shown at changed (inlet temperature, medium, grade).
+    void Durchfluss_nachfuehren();
     void CBox_Medium_Typ_Click();
     void CBox_Location_Click();
     void CBox_AC_LowNoise_Click();

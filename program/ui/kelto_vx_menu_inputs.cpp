@@ -176,6 +176,16 @@ void Kelto_VX_Menu::offeneEingabeUebernehmen()
         TB_KLeistung_Confirm();
 }
 
+void Kelto_VX_Menu::Durchfluss_nachfuehren()
+{
+    rating::KuehlerDaten& k = m_zustand.KuehlerDaten;
+    const bool massenstrom = k.EH_Durchfluss == rating::eh::Durchfluss_kg_s || k.EH_Durchfluss == rating::eh::Durchfluss_kg_h;
+    // A text the user is still typing is the user's; an empty field stays empty.
+    if (!massenstrom || TB_Durchfluss->text().isEmpty() || userEdited(TB_Durchfluss))
+        return;
+    writeField(TB_Durchfluss, anzeige([&] { return rating::Durchfluss_EH_anzeigen(k, k.Durchfluss, m_zustand.locale); }));
+}
+
 void Kelto_VX_Menu::TB_Durchfluss_Enter() { numericFieldConfirmed(TB_Durchfluss); }
 void Kelto_VX_Menu::TB_T_in_Enter() { numericFieldConfirmed(TB_T_in); }
 void Kelto_VX_Menu::TB_T_Umgebung_Enter() { numericFieldConfirmed(TB_T_Umgebung); }
@@ -262,6 +272,7 @@ void Kelto_VX_Menu::Set_MediumTypBox(int MedType)
     k.Medium_Typ = MedType;
     if (k.Medium_Subindex > CBox_Medium_Typ->currentIndex())
         k.Medium_Subindex = 0;
+    Durchfluss_nachfuehren();
 }
 
 void Kelto_VX_Menu::CBox_Medium_Typ_Click()
@@ -273,6 +284,7 @@ void Kelto_VX_Menu::CBox_Medium_Typ_Click()
     // Water-glycol has one mixture; its properties are known under sub-index 0 only.
     if (k.Medium_Subindex > CBox_Medium_Typ->currentIndex())
         k.Medium_Subindex = 0;
+    Durchfluss_nachfuehren();
     CB_Kuehler_suchen_Click();
 }
 

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedLayout>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -71,7 +72,13 @@ void Kelto_VX_Menu::createControls()
     setObjectName(QStringLiteral("Kelto_VX_Menu"));
     zentral = named(new QWidget(this), QStringLiteral("zentral"));
     zentral->setAutoFillBackground(true);
-    setCentralWidget(zentral);
+    // On a screen lower or narrower than the window's contents need (a laptop's 768 lines less a
+    // panel, large fonts), the contents scroll: every field and button stays within reach.
+    auto* rollen = named(new QScrollArea(this), QStringLiteral("zentralRollen"));
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setWidgetResizable(true);
+    rollen->setWidget(zentral);
+    setCentralWidget(rollen);
 
     // ---- selection side ----
     FR_GSP_Select = named(new QGroupBox(zentral), QStringLiteral("FR_GSP_Select"));

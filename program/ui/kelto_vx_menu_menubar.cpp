@@ -116,7 +116,9 @@ void Kelto_VX_Menu::buildMenuItems(const QString& topKey)
         }
         QAction* action = nullptr;
         if (e.isMenu) {
-            auto* menu = new QMenu(e.caption, bar);
+            // A nested menu belongs to the menu it opens from: a popup opened from a popup needs
+            // its real parent on Wayland.
+            auto* menu = new QMenu(e.caption, parentMenu ? static_cast<QWidget*>(parentMenu) : bar);
             menu->setObjectName(e.key);
             menu->setToolTipsVisible(true);
             // Two separators in a row stay two lines.

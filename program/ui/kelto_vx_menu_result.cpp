@@ -63,11 +63,13 @@ void Kelto_VX_Menu::EingabeDat_Check()
         r.Durchfluss = k.Durchfluss;
     }
     k.Eingabe_OK = r.Eingabe_OK;
+    const bool andereDichte = r.T_in != k.T_in;
     // The values of the fields that were read, complete point or not: one operating point, the
     // one the fields show.
-    k.T_Umgebung = r.T_Umgebung;
-    k.T_in = r.T_in;
-    k.Durchfluss = r.Durchfluss;
+    // A typed "-0" is 0: a negative zero marks a field left empty in a project file.
+    k.T_Umgebung = r.T_Umgebung + 0.0;
+    k.T_in = r.T_in + 0.0;
+    k.Durchfluss = r.Durchfluss + 0.0;
     if (r.T_Umgebung_gelesen)
         m_edited[TB_T_Umgebung] = false;
     if (r.T_in_gelesen)
@@ -80,6 +82,8 @@ void Kelto_VX_Menu::EingabeDat_Check()
         m_boxes.show(LA_T_Umgebung->text() + QStringLiteral(" > ") + LA_T_in->text(), common::mb::Information);
     k.T_mittel = (k.T_in + k.T_Umgebung) / 2;
     k.Dichte_Medium = rating::Stoffwert_Dichte(k.T_mittel, k.medium());
+    if (andereDichte)
+        Durchfluss_nachfuehren();
     if (m_zustand.Menu.Auto_Suche)
         CB_Kuehler_suchen_Click();
     else if (!k.Eingabe_OK)

@@ -6,6 +6,7 @@
 #include "chart/control/widget.h"
 #include "common/error.h"
 #include "common/messages.h"
+#include "common/numread.h"
 #include "platform/apppaths.h"
 #include "program/project/projekt_befehle.h"
 #include "program/project/projektdatei_zustand.h"
@@ -118,6 +119,13 @@ void Kelto_VX_Menu::Projektfile_Load() { projektBefehle().Projektfile_Load(); }
 project::ProjektSatz Kelto_VX_Menu::ProjektFile_Schreiben() const
 {
     project::ProjektSatz s = project::Projekt_ausKuehlerDaten(m_zustand.KuehlerDaten);
+    // What the fields say is saved: a field the user emptied (or left without a number) keeps no
+    // value it held before.
+    const auto leer = [this](const QLineEdit* f) { return !common::isNumeric(f->text(), m_zustand.locale); };
+    for (auto [feld, wert] : {std::pair{TB_Durchfluss, &s.Durchfluss}, std::pair{TB_T_in, &s.T_in},
+             std::pair{TB_T_Umgebung, &s.T_Umgebung}, std::pair{TB_KLeistung, &s.KLeistung}})
+        if (leer(feld))
+            *wert = project::LeeresFeld;
     s.AC_LowNoise = CBox_AC_LowNoise->isChecked();
     s.Optionen = berichtOptionen();
     const QRadioButton* knoepfe[] = {OBox_12V, OBox_24V, OBox_AC_Optim, OBox_AC_Rough, OBox_HC_Optim, OBox_HC_Rough,
@@ -184,9 +192,13 @@ void Kelto_VX_Menu::Schreibe_Menudaten_in_Oberflaeche()
 {
     rating::KuehlerDaten& k = m_zustand.KuehlerDaten;
     const QLocale& loc = m_zustand.locale;
-    writeField(TB_T_Umgebung, anzeige([&] { return rating::Temp_EH_anzeigen(k, k.T_Umgebung, loc); }));
-    writeField(TB_T_in, anzeige([&] { return rating::Temp_EH_anzeigen(k, k.T_in, loc); }));
-    writeField(TB_Durchfluss, anzeige([&] { return rating::Durchfluss_EH_anzeigen(k, k.Durchfluss, loc); }));
+    // A field saved empty reopens empty.
+    const auto zeige = [&](QLineEdit* feld, double wert, const std::function<QString()>& text) {
+        writeField(feld, project::istLeeresFeld(wert) ? QString() : anzeige(text));
+    };
+    zeige(TB_T_Umgebung, k.T_Umgebung, [&] { return rating::Temp_EH_anzeigen(k, k.T_Umgebung, loc); });
+    zeige(TB_T_in, k.T_in, [&] { return rating::Temp_EH_anzeigen(k, k.T_in, loc); });
+    zeige(TB_Durchfluss, k.Durchfluss, [&] { return rating::Durchfluss_EH_anzeigen(k, k.Durchfluss, loc); });
     if (k.Medium_Typ < 0 || k.Medium_Typ > 1)
         k.Medium_Typ = 0;
     {
@@ -203,7 +215,8 @@ void Kelto_VX_Menu::Schreibe_Menudaten_in_Oberflaeche()
         const QSignalBlocker block(CBox_Medium_Typ);
         CBox_Medium_Typ->setCurrentIndex(k.Medium_Subindex);
     }
-    writeField(TB_KLeistung, anzeige([&] { return rating::Leistung_EH_anzeigen(k, k.KLeistung, loc); }));
+    zeige(TB_KLeistung, k.KLeistung, [&] { return rating::Leistung_EH_anzeigen(k, k.KLeistung, loc); });
+    Durchfluss_nachfuehren(); // at the grade the list settled on
 }
 
 void Kelto_VX_Menu::Projekt_Neu_Init()

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <functional>
 #include <QMenuBar>
 #include <QStyle>
 #include <QPushButton>
@@ -599,4 +600,24 @@ TEST_F(WindowFixture, MenuSeparatorsAndTitlePictures)
         for (int y = 0; y < bild.height(); ++y)
             dunkel += qGray(bild.pixel(x, y)) < 100 ? 1 : 0;
     EXPECT_GT(dunkel, 5);
+}
+
+// Each nested menu is a child of the menu it opens from (a popup of a popup needs its real parent
+// on Wayland), each top menu a child of the bar.
+TEST_F(WindowFixture, NestedMenusBelongToTheMenuTheyOpenFrom)
+{
+    open();
+    int nested = 0;
+    std::function<void(QMenu*, QWidget*)> check = [&](QMenu* menu, QWidget* opener) {
+        EXPECT_EQ(menu->parentWidget(), opener) << menu->objectName().toStdString();
+        for (QAction* a : menu->actions())
+            if (a->menu()) {
+                ++nested;
+                check(a->menu(), menu);
+            }
+    };
+    for (QAction* a : w->menuBar()->actions())
+        if (a->menu())
+            check(a->menu(), w->menuBar());
+    EXPECT_GT(nested, 0) << "the units menu opens one submenu per quantity";
 }
