@@ -68,6 +68,8 @@ void LeistgVorgBasis::eingabeZeile(int row, QLabel* label, QLineEdit* field, QLa
     m_eingaben->addWidget(unit, row, 2);
     setTabOrder(field, CB_zurueck);
     field->installEventFilter(this);
+    if (m_erstesFeld == nullptr)
+        m_erstesFeld = field;
 }
 
 bool LeistgVorgBasis::eventFilter(QObject* watched, QEvent* event)
@@ -87,8 +89,15 @@ bool LeistgVorgBasis::eventFilter(QObject* watched, QEvent* event)
 void LeistgVorgBasis::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        // The first digits typed go into the first input, not into the read-only result, and
+        // replace what it holds.
+        if (m_erstesFeld != nullptr) {
+            m_erstesFeld->setFocus(Qt::ActiveWindowFocusReason);
+            m_erstesFeld->selectAll();
+        }
         Form_Activate();
+    }
 }
 
 const QString& LeistgVorgBasis::text(const texts::SprachText& s) const

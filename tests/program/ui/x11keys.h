@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -39,15 +38,16 @@ struct X11Keys {
         return ::testing::AssertionSuccess();
     }
 
-    // Types `keys` into the next message box once it is on screen; again after a second while it
-    // is still open (a key can reach a box before it takes keys on a loaded machine).
-    void intoNextMessageBox(const QString& keys)
+    // Types `keys` into the next modal window (message box, dialog) once it is on screen; again
+    // after a second while it is still open (a key can reach a box before it takes keys on a
+    // loaded machine), so only keys that close it belong at the end.
+    void intoNextDialog(const QString& keys)
     {
         watch.disconnect();
         watch.setInterval(50);
         sentAt.invalidate();
         QObject::connect(&watch, &QTimer::timeout, [this, keys] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QWidget* box = QApplication::activeModalWidget();
             if (box == nullptr || box->windowHandle() == nullptr || !box->windowHandle()->isExposed()) {
                 if (sentAt.isValid() && answering.state() == QProcess::NotRunning)
                     watch.stop(); // answered and gone
@@ -64,8 +64,8 @@ struct X11Keys {
         watch.start();
     }
 
-    // The box got its keys (or none was shown: the watch is still on).
-    bool messageBoxAnswered() const { return !watch.isActive() && answering.state() == QProcess::NotRunning; }
+    // The dialog got its keys and has gone (or none was shown: the watch is still on).
+    bool dialogAnswered() const { return !watch.isActive() && answering.state() == QProcess::NotRunning; }
 
     // A short while with the event loop running, for the keys the server sent to arrive.
     static void settle()
