@@ -53,6 +53,9 @@ QTableWidget* grid(QWidget* parent, const QString& name, int rows)
     g->verticalHeader()->hide();
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab and Shift+Tab leave the grid for the next and previous control; the arrow keys move
+    // between its cells.
+    g->setTabKeyNavigation(false);
     g->horizontalHeader()->setStretchLastSection(true);
     // The code moves the current cell while it fills a grid; the view stays at the top, so the
     // heading row and the first values remain in sight.

@@ -1,4 +1,5 @@
 #include "program/ui/leistgvorg_basis.h"
+#include "program/ui/widgets/focusmark.h"
 
 #include "common/numread.h"
 #include "program/rating/enginemessages.h"
@@ -57,6 +58,7 @@ LeistgVorgBasis::LeistgVorgBasis(Umgebung umgebung, const QString& objectName, Q
         CB_zurueck_Click();
     });
     leistungZeigen(0);
+    markFocusClearly(this);
 }
 
 void LeistgVorgBasis::eingabeZeile(int row, QLabel* label, QLineEdit* field, QLabel* unit)

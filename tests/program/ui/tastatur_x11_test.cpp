@@ -9,7 +9,15 @@
 #include "windowfixture.h"
 #include "x11keys.h"
 
+#include "program/ui/widgets/focusmark.h"
+#include "program/ui/widgets/updown.h"
+
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QPushButton>
 
 namespace {
@@ -76,6 +84,94 @@ TEST_F(X11Tastatur, HeatLoadDialogsStartInTheirFirstInput)
         knopf->click();
         EXPECT_TRUE(waitUntil([&] { return keys.dialogAnswered(); }, 20000, "the dialog was shown and closed"));
         EXPECT_EQ(erstesFeld()->text(), QStringLiteral("42")) << knopf->objectName().toStdString();
+    }
+}
+
+// Tab and Shift+Tab leave every result grid for the next and previous control; the arrows move
+// between its cells.
+TEST_F(X11Tastatur, TabLeavesEveryGridAndArrowsMoveWithin)
+{
+    w->CB_Kuehler_suchen->click();
+    const std::pair<int, QTableWidget*> grids[] = {
+        {1, w->FG_EinbauMasse}, {4, w->FG_Datenuebersicht}, {4, w->FG_ErsatzTeile}};
+    for (const auto& [tab, grid] : grids) {
+        const std::string name = grid->objectName().toStdString();
+        w->SSTab1->setCurrentIndex(tab);
+        grid->setFocus();
+        grid->setCurrentCell(1, 0);
+        ASSERT_TRUE(waitUntil([&] { return grid->hasFocus(); }, 3000, "the grid has the focus")) << name;
+        EXPECT_TRUE(keys.type(w.get(), QStringLiteral("Down")));
+        EXPECT_TRUE(grid->hasFocus()) << name;
+        EXPECT_EQ(grid->currentRow(), 2) << name;
+        EXPECT_TRUE(keys.type(w.get(), QStringLiteral("Tab")));
+        EXPECT_NE(QApplication::focusWidget(), grid) << name;
+        EXPECT_TRUE(keys.type(w.get(), QStringLiteral("shift+Tab")));
+        EXPECT_EQ(QApplication::focusWidget(), grid) << name;
+        EXPECT_TRUE(keys.type(w.get(), QStringLiteral("shift+Tab")));
+        EXPECT_NE(QApplication::focusWidget(), grid) << name;
+        EXPECT_NE(QApplication::focusWidget(), nullptr) << name;
+    }
+}
+
+// The size spinner and the hydraulic speed spinner come in the Tab order right after the control
+// before them on screen and step with Up and Down.
+TEST_F(X11Tastatur, SpinnersAreReachedByTabAndStepWithTheArrows)
+{
+    w->CB_Kuehler_suchen->click();
+    w->SSTab1->setCurrentIndex(0);
+    w->SSTab1->tabBar()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return w->SSTab1->tabBar()->hasFocus(); }, 3000, "the tab bar has the focus"));
+    EXPECT_TRUE(keys.type(w.get(), QStringLiteral("Tab")));
+    EXPECT_EQ(QApplication::focusWidget(), w->UpDn_Kuehlertyp);
+    const QString typ = w->TB_Kuehlertyp->text();
+    EXPECT_TRUE(keys.type(w.get(), QStringLiteral("Up")));
+    const QString groesser = w->TB_Kuehlertyp->text();
+    EXPECT_NE(groesser, typ);
+    EXPECT_TRUE(keys.type(w.get(), QStringLiteral("Down")));
+    EXPECT_EQ(w->TB_Kuehlertyp->text(), typ);
+    EXPECT_EQ(QApplication::focusWidget(), w->UpDn_Kuehlertyp);
+
+    w->OBox_HC->click();
+    w->OBox_HC_Optim->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return w->OBox_HC_Optim->hasFocus(); }, 3000, "the speed choice has the focus"));
+    EXPECT_TRUE(keys.type(w.get(), QStringLiteral("Tab")));
+    EXPECT_EQ(QApplication::focusWidget(), w->UpDown_HydroRPM);
+    const int stufe = w->UpDown_HydroRPM->Value();
+    const QString drehzahl = w->TB_FanDrehzahl->text();
+    EXPECT_TRUE(keys.type(w.get(), QString::fromLatin1(stufe < w->UpDown_HydroRPM->Max() ? "Up" : "Down")));
+    EXPECT_NE(w->UpDown_HydroRPM->Value(), stufe);
+    EXPECT_NE(w->TB_FanDrehzahl->text(), drehzahl);
+}
+
+// Every button, check box and spinner shows its focus with a mark that stands out from the colour
+// around it, on each drive's colours: the pixels along its edge change with the focus and
+// contrast with the background beside the control at least 3 : 1.
+TEST_F(X11Tastatur, FocusMarkStandsOutOnEveryDriveColour)
+{
+    w->CB_Kuehler_suchen->click();
+    w->SSTab1->setCurrentIndex(0);
+    const auto randFarbe = [](const QImage& bild) { return bild.pixelColor(0, bild.height() / 2); };
+    for (QRadioButton* antrieb : {w->OBox_DCD, w->OBox_AC, w->OBox_HC}) {
+        antrieb->click();
+        std::vector<QWidget*> controls{w->CB_Kuehler_suchen, w->CB_Ergebnisdatei, w->CBox_Kuehler_autom,
+            w->UpDn_Kuehlertyp, w->CB_Leistung_d_TempA};
+        if (antrieb == w->OBox_HC)
+            controls.push_back(w->UpDown_HydroRPM);
+        for (QWidget* c : controls) {
+            const std::string name = c->objectName().toStdString() + " / " + antrieb->objectName().toStdString();
+            w->SSTab1->setFocus();
+            ASSERT_TRUE(waitUntil([&] { return !c->hasFocus(); }, 3000, "the control lost the focus")) << name;
+            const QImage ohne = c->grab().toImage();
+            // The background just beside the control, from the window's own picture.
+            const QPoint links = c->mapTo(w.get(), QPoint(-2, c->height() / 2));
+            const QColor daneben = w->grab(QRect(links, QSize(1, 1))).toImage().pixelColor(0, 0);
+            c->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(waitUntil([&] { return c->hasFocus(); }, 3000, "the control has the focus")) << name;
+            const QImage mit = c->grab().toImage();
+            EXPECT_NE(randFarbe(mit), randFarbe(ohne)) << name;
+            EXPECT_GE(ui::contrastRatio(randFarbe(mit), daneben), 3.0)
+                << name << " mark " << randFarbe(mit).name().toStdString() << " on " << daneben.name().toStdString();
+        }
     }
 }
 
