@@ -1,4 +1,5 @@
 #include "program/ui/widgets/focusmark.h"
+#include "program/ui/widgets/readablecolours.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,18 +9,9 @@
 #include <QStyleOption>
 #include <QWidget>
 
-#include <algorithm>
-#include <cmath>
 
 namespace ui {
 namespace {
-
-double relativeLuminance(const QColor& c)
-{
-    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    const QColor rgb = c.toRgb();
-    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
-}
 
 // Draws the desktop style's button or check box, then the clear mark over it where it has the
 // focus; the style's own faint focus rectangle is replaced by the mark.
@@ -60,13 +52,6 @@ QStyle* focusMarkStyle()
 }
 
 } // namespace
-
-double contrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QColor focusMarkColour(const QColor& background)
 {

@@ -13,8 +13,6 @@ namespace ui {
 
 inline constexpr int FocusMarkWidth = 2;
 
-// The contrast ratio of two colours after WCAG 2 (1 to 21).
-double contrastRatio(const QColor& a, const QColor& b);
 // Black or white, whichever contrasts more with the background.
 QColor focusMarkColour(const QColor& background);
 // The colour a control stands on: the background of the nearest of it and its parents that

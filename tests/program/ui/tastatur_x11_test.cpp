@@ -9,7 +9,7 @@
 #include "windowfixture.h"
 #include "x11keys.h"
 
-#include "program/ui/widgets/focusmark.h"
+#include "program/ui/widgets/readablecolours.h"
 #include "program/ui/widgets/updown.h"
 
 #include <QAction>
