@@ -8,8 +8,6 @@ namespace ui {
 void anwendungBenennen()
 {
     QCoreApplication::setApplicationName(QStringLiteral("kelto-line"));
-    // The name users see, also in the print queue's job names.
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kelto-Line"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kelto-line"));
     QGuiApplication::setWindowIcon(QIcon(ProgrammSymbol));
 }

@@ -274,6 +274,7 @@ void drucke(vexachart::VexachartWidget* chart, common::MessageBoxes& boxes, cons
 {
     try {
         zeichnen();
+        chart->chart().setPrintJobPrefix(QStringLiteral("Kelto-Line"));
         chart->chart().PrintChart();
     } catch (const common::Error& e) {
         boxes.show(e.description(), common::mb::Critical);

@@ -113,12 +113,10 @@ QString pdfTitle(const QByteArray& pdf)
 // Each print job is named after the program and the chart, so that the print queue shows what it is.
 TEST_F(OutputFixture, PrintJobIsNamedAfterTheProgramAndTheChart)
 {
-    const QString before = QGuiApplication::applicationDisplayName();
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kelto-Line"));
     chart->setTitle(QStringLiteral("Druckverlust (Öl)"));
+    chart->setPrintJobPrefix(QStringLiteral("Kelto-Line"));
     services.pdfPath = path("job.pdf");
     chart->PrintChart();
-    QGuiApplication::setApplicationDisplayName(before);
     QFile pdf(services.pdfPath);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_EQ(pdfTitle(pdf.readAll()), QStringLiteral("Kelto-Line \u2013 Druckverlust (Öl)"));

@@ -99,10 +99,9 @@ struct RealCups : ::testing::Test {
 
 TEST_F(RealCups, PrintReachesTheQueueUnderItsNameAndARefusingQueueIsReported)
 {
-    const QString before = QGuiApplication::applicationDisplayName();
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kelto-Line"));
     vexachart::VexachartWidget widget;
     widget.chart().setTitle(QStringLiteral("Pressure drop"));
+    widget.chart().setPrintJobPrefix(QStringLiteral("Kelto-Line"));
 
     widget.chart().PrintChart();
     EXPECT_TRUE(waitUntil([&] { return pageLog().contains(QStringLiteral("Kelto-Line \u2013 Pressure drop")); }, 20000,
@@ -119,7 +118,6 @@ TEST_F(RealCups, PrintReachesTheQueueUnderItsNameAndARefusingQueueIsReported)
         number = e.number();
         description = e.description();
     }
-    QGuiApplication::setApplicationDisplayName(before);
     EXPECT_EQ(number, 482);
     EXPECT_TRUE(description.contains(QStringLiteral("not accepting jobs"))) << description.toStdString();
     EXPECT_TRUE(description.contains(QStringLiteral("kelto"))) << description.toStdString();
