@@ -2,6 +2,8 @@
 // Message boxes go through this interface: a Qt implementation shows them, a recording fake
 // (tests/common/recordingmessageboxes.h) stands in for tests. Styles and answers keep the classic numeric values (16 error, 32 question,
 // 48 exclamation, 64 information; 1 OK, 2 Cancel, 6 Yes, 7 No) because callers store and compare them.
+// A Yes/No question left with Escape or its close box answers Cancel, never No: a caller whose No
+// drops something backs out on Cancel, the others take it as No.
 #include <QHash>
 #include <QString>
 

@@ -116,6 +116,8 @@ public:
     BorderValues GetGlobalBorders() const;
     void SelectCursor(const Variant& CursorType = Variant::missing());
     void PrintChart();
+    // The print job is named "<prefix> – <title>"; without a prefix, after the application.
+    void setPrintJobPrefix(const QString& prefix) { m_printJobPrefix = prefix; }
     void SetCursor(qint16 xCursor);
 
     // ---- automation: properties ----
@@ -333,6 +335,7 @@ private:
     common::ColourValue m_clrScales = 0;
     qint16 m_borderStyle = 1;
     QString m_title = QStringLiteral("Vexachart");
+    QString m_printJobPrefix;
     QString m_xLabel = QStringLiteral("X-Axis [1]");
     QString m_yLabel = QStringLiteral("Y-Axis [1]");
     QFont m_fontTitle;

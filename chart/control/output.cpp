@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <atomic>
@@ -249,6 +250,9 @@ void Vexachart::printPage(QPrinter& printer, const QImage& picture) const
     };
     if (!file.isEmpty() && !QFileInfo(QFileInfo(file).absolutePath()).isDir())
         fileFailure();
+    // The print queue shows the job as "<program> – <chart title>".
+    const QString program = m_printJobPrefix.isEmpty() ? QGuiApplication::applicationDisplayName() : m_printJobPrefix;
+    printer.setDocName(program.isEmpty() ? m_title : program + QStringLiteral(" \u2013 ") + m_title);
     QPainter p;
     if (!p.begin(&printer)) {
         if (!file.isEmpty())

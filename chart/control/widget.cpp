@@ -1,4 +1,6 @@
 #include "chart/control/widget.h"
+#include "chart/control/errortexts.h"
+#include "chart/control/printqueue.h"
 #include "chart/control/render.h"
 #include "common/error.h"
 #include "common/folders.h"
@@ -101,6 +103,9 @@ bool QtChartServices::defaultPrinter(QPrinter& printer)
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return false;
+    // A queue that refuses jobs would take the page without printing it and without a word.
+    if (const std::optional<QString> refusal = printQueueRefusal(info.printerName()))
+        common::raise(texts::ErrPrinter, {}, QStringLiteral("Printer error: ") + *refusal);
     printer.setPrinterName(info.printerName());
     return printer.isValid();
 }

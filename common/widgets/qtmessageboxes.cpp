@@ -1,7 +1,9 @@
 #include "common/widgets/qtmessageboxes.h"
 #include "common/widgets/heldkeyguard.h"
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <vector>
 
 namespace common {
@@ -30,12 +32,32 @@ QMessageBox::Icon iconOfStyle(int style)
     }
 }
 
+// A Yes/No question that Escape and the close box back out of. A plain message box takes No
+// as its escape button, and No may mean "drop the entries": the box closes without a button
+// instead, which answers Cancel.
+class YesNoQuestion final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            reject();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+};
+
 } // namespace
 
 std::unique_ptr<QMessageBox> QtMessageBoxes::buildBox(const QString& prompt, int style, const QString& title,
                                                       QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>(parent);
+    std::unique_ptr<QMessageBox> box = mb::buttonsOf(style) == mb::YesNo ? std::make_unique<YesNoQuestion>(parent)
+                                                                         : std::make_unique<QMessageBox>(parent);
     box->setText(prompt);
     box->setIcon(iconOfStyle(style));
     box->setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
@@ -65,6 +87,8 @@ int QtMessageBoxes::answerOf(QMessageBox::StandardButton button, int style)
     case QMessageBox::No: return mb::No;
     default: break;
     }
+    if (mb::buttonsOf(style) == mb::YesNo)
+        return mb::Cancel;
     for (QMessageBox::StandardButton b : buttonsOfStyle(style))
         if (b == QMessageBox::Cancel)
             return mb::Cancel;

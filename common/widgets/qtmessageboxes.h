@@ -23,7 +23,7 @@ public:
     static std::unique_ptr<QMessageBox> buildBox(const QString& prompt, int style, const QString& title,
                                                  QWidget* parent = nullptr);
     // The answer code of a button; a box closed without a button gives Cancel where the style
-    // has one, else the answer of its first button.
+    // has one or is a Yes/No question, else the answer of its first button.
     static int answerOf(QMessageBox::StandardButton button, int style);
 
 protected:

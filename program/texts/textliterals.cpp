@@ -311,6 +311,10 @@ constexpr TextLiteral Meldungen[] = {
         "Kein Dokumentpaket (.docx oder .dotx)",
         "Not a document package (.docx or .dotx)",
         "Ce n'est pas un paquet de document (.docx ou .dotx)"},
+    {&Texte::Text_681, 681,
+        "Kein Ergebnis zum Drucken: bitte zuerst einen Kühler suchen.",
+        "There is no result to print: please search for a cooler first.",
+        "Aucun résultat à imprimer : veuillez d'abord rechercher un refroidisseur."},
 };
 
 constexpr TextLiteral SysTexte[] = {

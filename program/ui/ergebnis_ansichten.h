@@ -46,8 +46,10 @@ public:
     // The stored design settings of the two chart instances.
     void chartVorgabenSetzen();
 
-private:
+    // No cooler found for the operating point, or the inputs are not valid.
     bool keinErgebnis() const;
+
+private:
     QString mediumText() const;
     ChartLage chartLage();
 

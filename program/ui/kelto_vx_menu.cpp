@@ -20,6 +20,7 @@
 #include "program/ui/ergebnis_ansichten.h"
 #include "program/ui/optionen_ergbausgabe.h"
 #include "program/ui/programmzustand.h"
+#include "program/ui/widgets/focusmark.h"
 #include "program/ui/qt_uebersetzung.h"
 #include "program/ui/widgets/updown.h"
 #include "tooltip/clsquickinfo.h"
@@ -117,6 +118,7 @@ void Kelto_VX_Menu::setUp()
     completeServices();
     menuBar()->setNativeMenuBar(false);
     createControls();
+    markFocusClearly(this);
     connectHandlers();
     m_ergebnisAnsichten = new ErgebnisAnsichten(*this, m_zustand, m_boxes);
     m_zustand.Start.Forms.add(this);

@@ -308,8 +308,11 @@ private:
     void setMotorVarianteCaption();
     void setNoiseCaption();
     void Progexit();
-    // Asks whether to save the project before the program ends; false when a chosen save failed.
+    // Asks whether to save the project before the program ends; false when a chosen save failed
+    // or the question was left with Escape.
     bool sicherungVorEnde();
+    // Whether there is a result to print; says so when there is none.
+    bool chartDruckbereit();
     QString unitName(std::span<const texts::SprachText> names, int unit) const;
     static void setGridCell(QTableWidget* grid, int row, int col, const QString& text);
     bool regionUS() const;

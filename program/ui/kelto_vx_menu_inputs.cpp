@@ -29,22 +29,31 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "program/ui/widgets/readablecolours.h"
+
 namespace ui {
 
 namespace {
 
+// A background of the program's own, with the desktop's text colour where that stays readable on
+// it (a dark desktop's white text is not on a light drive colour).
 void setBackground(QWidget* w, common::ColourValue c)
 {
+    const QPalette desktop = QApplication::palette();
+    const QColor background = common::toQColor(c, desktop);
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, common::toQColor(c, QApplication::palette()));
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, readableOn(background, desktop.color(QPalette::WindowText)));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
 
+// The frame's title in the drive colour, as dark or light as it must be to be read on the frame.
 void setTitleColour(QGroupBox* box, common::ColourValue c)
 {
+    const QColor colour = readableOn(box->palette().color(QPalette::Window), common::toQColor(c, QApplication::palette()));
     box->setStyleSheet(QStringLiteral("QGroupBox#%1::title { color: %2; font-weight: bold; }")
-                           .arg(box->objectName(), common::toQColor(c, QApplication::palette()).name()));
+                           .arg(box->objectName(), colour.name()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The window design: every control under its name, in layouts, with a sensible tab order.
 // Captions here are the German design texts; the language switch replaces them.
 #include "program/ui/kelto_vx_menu.h"
+#include "program/ui/widgets/readablecolours.h"
 #include "program/ui/widgets/updown.h"
 #include "chart/control/widget.h"
 
@@ -54,6 +55,9 @@ QTableWidget* grid(QWidget* parent, const QString& name, int rows)
     g->verticalHeader()->hide();
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab and Shift+Tab leave the grid for the next and previous control; the arrow keys move
+    // between its cells.
+    g->setTabKeyNavigation(false);
     g->horizontalHeader()->setStretchLastSection(true);
     // The code moves the current cell while it fills a grid; the view stays at the top, so the
     // heading row and the first values remain in sight.
@@ -305,7 +309,9 @@ void Kelto_VX_Menu::createControls()
     }
     rg->setColumnStretch(0, 1);
     TB_Info = field(tab0, QStringLiteral("TB_Info"), true);
-    TB_Info->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(192,0,0); font-weight: bold; }"));
+    // Dark red on a light field; a shade of it that can be read on a dark desktop's field.
+    TB_Info->setStyleSheet(QStringLiteral("QLineEdit { color: %1; font-weight: bold; }")
+                               .arg(readableOn(TB_Info->palette().color(QPalette::Base), QColor(192, 0, 0)).name()));
     TB_Info->hide();
     LA_BestNr = label(tab0, QStringLiteral("LA_BestNr"), {});
     // A long order key wraps instead of widening the window.
@@ -381,10 +387,11 @@ void Kelto_VX_Menu::createControls()
     setTabOrder(CB_Leistung_d_TempA, CB_Leistung_T_out);
     setTabOrder(CB_Leistung_T_out, OBox_DCD);
 
-    // The input frames keep the window's own light background whatever colour the window takes.
+    // The input frames keep the window's own background and text whatever colour the window takes.
     for (QGroupBox* f : {inputs, FR_Leistung, Fr_FanTyp, Fr_FanDC, FR_FanAC, FR_FanHC, Frame2}) {
         QPalette pal = f->palette();
         pal.setColor(QPalette::Window, pal.color(QPalette::Window));
+        pal.setColor(QPalette::WindowText, pal.color(QPalette::WindowText));
         f->setPalette(pal);
     }
 

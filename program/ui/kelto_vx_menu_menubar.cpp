@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
+
+#include "program/ui/widgets/readablecolours.h"
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
@@ -210,15 +212,29 @@ void Kelto_VX_Menu::setMenuBarColours(common::ColourValue bar, common::ColourVal
     const QPalette pal = palette();
     // The bar takes its colours through its palette, so its own style draws the titles (a style
     // sheet would bypass it); the menus take theirs from a style sheet.
+    // Each background of the program's own gets a text colour that can be read on it.
+    const QColor barColour = common::toQColor(bar, pal);
+    const QColor highlightColour = common::toQColor(highlight, pal);
+    const QColor barText = readableOn(barColour, pal.color(QPalette::ButtonText));
+    const QColor highlightText = readableOn(highlightColour, pal.color(QPalette::HighlightedText));
     QPalette barPal = menuBar()->palette();
-    barPal.setColor(QPalette::Window, common::toQColor(bar, pal));
-    barPal.setColor(QPalette::Button, common::toQColor(bar, pal));
-    barPal.setColor(QPalette::Highlight, common::toQColor(highlight, pal));
+    barPal.setColor(QPalette::Window, barColour);
+    barPal.setColor(QPalette::Button, barColour);
+    barPal.setColor(QPalette::WindowText, barText);
+    barPal.setColor(QPalette::ButtonText, barText);
+    barPal.setColor(QPalette::Highlight, highlightColour);
+    barPal.setColor(QPalette::HighlightedText, highlightText);
     menuBar()->setPalette(barPal);
     menuBar()->setAutoFillBackground(true);
-    const auto css = [&](common::ColourValue c) { return common::toQColor(c, pal).name(); };
-    const QString sheet = QStringLiteral("QMenu { background: %1; } QMenu::item:selected { background: %2; }")
-                              .arg(css(menus), css(highlight));
+    const QColor menuColour = common::toQColor(menus, pal);
+    const QColor menuText = readableOn(menuColour, pal.color(QPalette::WindowText));
+    // Switched-off items halfway between text and background: seen, and seen to be off.
+    const QColor menuTextOff((menuText.red() + menuColour.red()) / 2, (menuText.green() + menuColour.green()) / 2,
+        (menuText.blue() + menuColour.blue()) / 2);
+    const QString sheet = QStringLiteral("QMenu { background: %1; color: %2; } QMenu::item:disabled { color: %3; }"
+                                         " QMenu::item:selected { background: %4; color: %5; }")
+                              .arg(menuColour.name(), menuText.name(), menuTextOff.name(), highlightColour.name(),
+                                  highlightText.name());
     for (QMenu* menu : std::as_const(m_menus))
         menu->setStyleSheet(sheet);
 }

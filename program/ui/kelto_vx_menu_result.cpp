@@ -1,6 +1,7 @@
 // Validation of the operating point, the search driver, the no-cooler state, the result
 // computation and the hydraulic speed.
 #include "program/ui/kelto_vx_menu.h"
+#include "program/ui/widgets/readablecolours.h"
 
 #include "common/error.h"
 #include "common/format.h"
@@ -205,7 +206,9 @@ void Kelto_VX_Menu::Set_no_CoolerInfo()
 void Kelto_VX_Menu::setReserveColour(bool red)
 {
     QPalette pal = TB_LeistgReserve->palette();
-    pal.setColor(QPalette::Base, red ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::Base));
+    const QColor base = red ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::Base);
+    pal.setColor(QPalette::Base, base);
+    pal.setColor(QPalette::Text, readableOn(base, QApplication::palette().color(QPalette::Text)));
     TB_LeistgReserve->setPalette(pal);
     m_reserveRed = red;
 }

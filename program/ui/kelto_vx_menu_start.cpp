@@ -3,6 +3,7 @@
 #include "program/ui/kelto_vx_menu.h"
 
 #include "common/messages.h"
+#include "program/windowrules/projekt_befehle.h"
 #include "program/catalogue/einbau.h"
 #include "program/catalogue/kdaten_tab.h"
 #include "program/catalogue/uebers.h"
@@ -158,11 +159,9 @@ void Kelto_VX_Menu::redrawOpenView()
 
 bool Kelto_VX_Menu::sicherungVorEnde()
 {
-    const texts::Texte& t = m_zustand.Texte;
-    const int answer = m_boxes.show(inSprache(t.Text_100, t.SprachNr), common::mb::YesNo | common::mb::Question,
-        inSprache(t.Titel_Text, t.SprachNr));
-    // The chosen save did not complete: keep running.
-    return answer != common::mb::Yes || Projekt_Save();
+    // The same question as before New and Open: Escape backs out, a save that did not complete
+    // keeps the program running.
+    return projektBefehle().Sicherungsfrage();
 }
 
 void Kelto_VX_Menu::Progexit()

@@ -1,4 +1,5 @@
 #include "program/ui/leistgvorg_basis.h"
+#include "program/ui/widgets/focusmark.h"
 
 #include "common/numread.h"
 #include "program/rating/enginemessages.h"
@@ -57,6 +58,7 @@ LeistgVorgBasis::LeistgVorgBasis(Umgebung umgebung, const QString& objectName, Q
         CB_zurueck_Click();
     });
     leistungZeigen(0);
+    markFocusClearly(this);
 }
 
 void LeistgVorgBasis::eingabeZeile(int row, QLabel* label, QLineEdit* field, QLabel* unit)
@@ -68,6 +70,8 @@ void LeistgVorgBasis::eingabeZeile(int row, QLabel* label, QLineEdit* field, QLa
     m_eingaben->addWidget(unit, row, 2);
     setTabOrder(field, CB_zurueck);
     field->installEventFilter(this);
+    if (m_erstesFeld == nullptr)
+        m_erstesFeld = field;
 }
 
 bool LeistgVorgBasis::eventFilter(QObject* watched, QEvent* event)
@@ -87,8 +91,15 @@ bool LeistgVorgBasis::eventFilter(QObject* watched, QEvent* event)
 void LeistgVorgBasis::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        // The first digits typed go into the first input, not into the read-only result, and
+        // replace what it holds.
+        if (m_erstesFeld != nullptr) {
+            m_erstesFeld->setFocus(Qt::ActiveWindowFocusReason);
+            m_erstesFeld->selectAll();
+        }
         Form_Activate();
+    }
 }
 
 const QString& LeistgVorgBasis::text(const texts::SprachText& s) const

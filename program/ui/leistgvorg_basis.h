@@ -96,6 +96,7 @@ private:
     double m_leistung = 0;
     int m_fontCharset = 0;
     QGridLayout* m_eingaben = nullptr;
+    QLineEdit* m_erstesFeld = nullptr; // where the dialog starts: its first entry field
     std::optional<Stoffwertfunktionen> m_festeStoffwerte;
     StilleMeldungen m_still;
     rating::KuehlerDaten m_schmierzettel; // receives the quiet calls' error flag

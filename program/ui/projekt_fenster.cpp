@@ -13,12 +13,14 @@
 #include "program/rating/units.h"
 #include "program/texts/startup_caption.h"
 #include "program/ui/beschreibung.h"
+#include "program/ui/ergebnis_ansichten.h"
 #include "program/ui/optionen_ergbausgabe.h"
 #include "program/windowrules/projekt_befehle.h"
 #include "program/ui/projekt_dialoge.h"
 #include "program/ui/programmzustand.h"
 
 #include <QAction>
+#include <functional>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -279,19 +281,47 @@ void Kelto_VX_Menu::Word_Beschreibung_anzeigen()
 
 namespace {
 
-// Prints a chart as drawn on the default printer; a failure is reported and the program goes on.
-void drucke(vexachart::VexachartWidget* chart, common::MessageBoxes& boxes)
+// Draws a chart with the current result through the window's own routine, then prints it on the
+// default printer; a failure is reported and the program goes on.
+void drucke(vexachart::VexachartWidget* chart, common::MessageBoxes& boxes, const std::function<void()>& zeichnen)
 {
     try {
+        zeichnen();
+        chart->chart().setPrintJobPrefix(QStringLiteral("Kelto-Line"));
         chart->chart().PrintChart();
     } catch (const common::Error& e) {
         boxes.show(e.description(), common::mb::Critical);
+    } catch (const std::exception& e) {
+        boxes.show(QString::fromLocal8Bit(e.what()), common::mb::Critical);
     }
 }
 
 } // namespace
 
-void Kelto_VX_Menu::Ausdruck_DrkVerlust() { drucke(pChart, m_boxes); }
-void Kelto_VX_Menu::Ausdruck_Leistg() { drucke(LChart, m_boxes); }
+bool Kelto_VX_Menu::chartDruckbereit()
+{
+    // A chart on a tab not shown since the last search still holds an older result (or none):
+    // without a result there is nothing to print, else the chart is drawn anew first.
+    if (m_ergebnisAnsichten->keinErgebnis()) {
+        const texts::Texte& t = m_zustand.Texte;
+        m_boxes.show(t.Text_681[static_cast<std::size_t>(qBound(0, int(t.SprachNr), 16))], common::mb::Information);
+        return false;
+    }
+    return true;
+}
+
+void Kelto_VX_Menu::Ausdruck_DrkVerlust()
+{
+    if (!chartDruckbereit())
+        return;
+    drucke(pChart, m_boxes, [this] { m_ergebnisAnsichten->DruckVerl_anzeigen(); });
+}
+
+void Kelto_VX_Menu::Ausdruck_Leistg()
+{
+    if (!chartDruckbereit())
+        return;
+    drucke(LChart, m_boxes, [this] { m_ergebnisAnsichten->Leistg_Chart_anzeigen(); });
+}
 
 } // namespace ui

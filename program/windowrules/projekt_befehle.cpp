@@ -57,6 +57,10 @@ bool ProjektBefehle::Sicherungsfrage()
 {
     const int answer = m_boxes.show(text(m_texte.Text_100), common::mb::YesNo | common::mb::Question,
         text(m_texte.Titel_Text));
+    // Escape (or the question's close box) answers Cancel: the command is backed out, for No
+    // would drop the entries.
+    if (answer == common::mb::Cancel)
+        return false;
     return answer != common::mb::Yes || Projekt_Save();
 }
 

@@ -58,7 +58,8 @@ public:
     // The data folder used when Projekt_Pfad is empty.
     std::function<QString()> standardOrdner;
 
-    // The save question: true when the command may go on (No, or Yes and the save completed).
+    // The save question: true when the command may go on (No, or Yes and the save completed);
+    // false when it was backed out with Escape.
     bool Sicherungsfrage();
 
     void Projekt_Neu();

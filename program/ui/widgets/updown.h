@@ -2,7 +2,8 @@
 // A small up-down control: two arrow buttons, with an optional value range.
 // Setting Min or Max never signals; setValue signals nothing and tells whether the value changed,
 // so the caller runs the change handler itself. An arrow click signals upClicked/downClicked and,
-// when the value moved inside the range, valueChanged.
+// when the value moved inside the range, valueChanged. The control takes the keyboard focus (Tab),
+// shows it with a frame that stands out from its background, and Up/Down act as its arrows.
 #include <QWidget>
 
 class QToolButton;
@@ -30,8 +31,16 @@ signals:
     void downClicked();
     void valueChanged(int value);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     void step(int delta);
+    void up();
+    void down();
 
     QToolButton* m_up;
     QToolButton* m_down;

@@ -72,6 +72,56 @@ TEST_F(OutputFixture, PrintChartPrintsOnePageWithThePicture)
     EXPECT_EQ(e.source, QStringLiteral("Vexachart.PrintPic"));
 }
 
+namespace {
+
+// The document title a PDF file carries (the print job's name), read from its info dictionary.
+QString pdfTitle(const QByteArray& pdf)
+{
+    const qsizetype start = pdf.indexOf("/Title (");
+    if (start < 0)
+        return {};
+    QByteArray raw;
+    for (qsizetype i = start + 8; i < pdf.size() && pdf[i] != ')'; ++i) {
+        char c = pdf[i];
+        if (c == '\\' && i + 1 < pdf.size()) {
+            c = pdf[++i];
+            if (c >= '0' && c <= '7') {
+                int value = 0;
+                for (int n = 0; n < 3 && i < pdf.size() && pdf[i] >= '0' && pdf[i] <= '7'; ++n, ++i)
+                    value = value * 8 + (pdf[i] - '0');
+                --i;
+                c = static_cast<char>(value);
+            } else if (c == 'n') {
+                c = '\n';
+            } else if (c == 'r') {
+                c = '\r';
+            }
+        }
+        raw += c;
+    }
+    if (raw.startsWith("\xFE\xFF")) {
+        QString text;
+        for (qsizetype i = 2; i + 1 < raw.size(); i += 2)
+            text += QChar(static_cast<char16_t>((static_cast<uchar>(raw[i]) << 8) | static_cast<uchar>(raw[i + 1])));
+        return text;
+    }
+    return QString::fromLatin1(raw);
+}
+
+} // namespace
+
+// Each print job is named after the program and the chart, so that the print queue shows what it is.
+TEST_F(OutputFixture, PrintJobIsNamedAfterTheProgramAndTheChart)
+{
+    chart->setTitle(QStringLiteral("Druckverlust (Öl)"));
+    chart->setPrintJobPrefix(QStringLiteral("Kelto-Line"));
+    services.pdfPath = path("job.pdf");
+    chart->PrintChart();
+    QFile pdf(services.pdfPath);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdfTitle(pdf.readAll()), QStringLiteral("Kelto-Line \u2013 Druckverlust (Öl)"));
+}
+
 // Printing into a file in a folder that does not exist fails with the file error, the source of the
 // picture output and the file's name; nothing is written and the chart is as before.
 TEST_F(OutputFixture, PrintChartIntoAMissingFolderRaisesAndNamesTheFile)

@@ -97,7 +97,42 @@ TEST(QtMessageBoxes, AnswerCodes)
     EXPECT_EQ(QtMessageBoxes::answerOf(QMessageBox::Retry, mb::RetryCancel), mb::Retry);
     EXPECT_EQ(QtMessageBoxes::answerOf(QMessageBox::NoButton, mb::YesNoCancel), mb::Cancel);
     EXPECT_EQ(QtMessageBoxes::answerOf(QMessageBox::NoButton, mb::OkOnly), mb::Ok);
-    EXPECT_EQ(QtMessageBoxes::answerOf(QMessageBox::NoButton, mb::YesNo), mb::Yes);
+    EXPECT_EQ(QtMessageBoxes::answerOf(QMessageBox::NoButton, mb::YesNo), mb::Cancel);
+}
+
+// Escape and the close box leave a Yes/No question without answering No (which may drop the
+// project): the answer is Cancel. Boxes with a Cancel button answer Cancel, a plain message OK.
+TEST(QtMessageBoxes, EscapeAndCloseBoxNeverAnswerNo)
+{
+    struct Case {
+        int style;
+        bool closeBox; // else Escape
+        int answer;
+    };
+    const Case cases[] = {
+        {mb::YesNo | mb::Question, false, mb::Cancel},
+        {mb::YesNo | mb::Question, true, mb::Cancel},
+        {mb::YesNo | mb::Exclamation | mb::DefaultButton2, false, mb::Cancel},
+        {mb::YesNoCancel | mb::Question, false, mb::Cancel},
+        {mb::OkOnly | mb::Information, false, mb::Ok},
+    };
+    QtMessageBoxes boxes(nullptr, QStringLiteral("Kelto-Line"));
+    for (const Case& c : cases) {
+        bool stillOpen = true;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(qobject_cast<QMessageBox*>(box), nullptr);
+            if (c.closeBox)
+                box->close();
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+            stillOpen = box->isVisible();
+            if (stillOpen)
+                qobject_cast<QMessageBox*>(box)->done(0);
+        });
+        EXPECT_EQ(boxes.show(QStringLiteral("Save active project?"), c.style), c.answer) << c.style << c.closeBox;
+        EXPECT_FALSE(stillOpen) << c.style << c.closeBox;
+    }
 }
 
 TEST(QtMessageBoxes, ShownBoxAnswersWithTheButtonPressed)

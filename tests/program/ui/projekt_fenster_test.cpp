@@ -6,6 +6,7 @@
 
 #include "chart/control/chartservices.h"
 #include "chart/control/widget.h"
+#include <QPrinter>
 #include "program/project/projektdatei.h"
 #include "program/project/projektdatei_datei.h"
 #include "program/ui/beschreibung.h"
@@ -364,10 +365,22 @@ TEST_F(ProjektFenster, DescriptionAndChartPrintItems)
     ASSERT_EQ(oeffner.opened.size(), 1);
     EXPECT_TRUE(oeffner.opened[0].endsWith("/system/keltoline-eng.html")) << oeffner.opened[0].toStdString();
 
-    // Each print item reaches its own chart; a missing printer is reported, the program goes on.
+    // Without a result nothing is printed; the user is told why.
     NoPrinter druck, leistung;
     w->pChart->setServices(&druck);
     w->LChart->setServices(&leistung);
+    boxes.clear();
+    w->menuItem("Menu_DRK_Drk_Diagramm")->trigger();
+    w->menuItem("Menu_DRK_Lstg_Diagramm")->trigger();
+    EXPECT_EQ(druck.asked + leistung.asked, 0);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].prompt, zustand->Texte.Text_681[7]);
+    EXPECT_FALSE(boxes.shown[0].prompt.isEmpty());
+    EXPECT_EQ(boxes.shown[0].style, common::mb::Information);
+
+    // Each print item reaches its own chart; a missing printer is reported, the program goes on.
+    referencePoint();
+    w->CB_Kuehler_suchen->click();
     boxes.clear();
     w->menuItem("Menu_DRK_Drk_Diagramm")->trigger();
     EXPECT_EQ(druck.asked, 1);
@@ -376,6 +389,76 @@ TEST_F(ProjektFenster, DescriptionAndChartPrintItems)
     EXPECT_EQ(leistung.asked, 1);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].style, common::mb::Critical);
+    w->pChart->setServices(nullptr);
+    w->LChart->setServices(nullptr);
+}
+
+namespace {
+
+// A PDF file as the default printer; notes what the chart holds at the moment it prints.
+struct PdfPrinter : NoPrinter {
+    QString file;
+    vexachart::Vexachart* chart = nullptr;
+    QString title;
+    std::vector<double> curve;
+    bool defaultPrinter(QPrinter& printer) override
+    {
+        ++asked;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        title = chart->Title();
+        curve.clear();
+        const vexachart::PlotPoints& punkte = chart->plotData(1);
+        for (int i : {10, 50, 100})
+            curve.push_back(static_cast<int>(punkte.xs().size()) >= i ? punkte.y(i) : -1.0);
+        return true;
+    }
+};
+
+} // namespace
+
+// A chart is printed with the current result, drawn by the window's own routine: also when its
+// tab was never opened, and after a new search that its tab has not shown yet.
+TEST_F(ProjektFenster, PrintedChartIsTheCurrentResult)
+{
+    open(1);
+    referencePoint();
+    w->CB_Kuehler_suchen->click();
+    PdfPrinter druck, leistung;
+    druck.file = config.root() + "/druck.pdf";
+    druck.chart = &w->pChart->chart();
+    leistung.file = config.root() + "/leistung.pdf";
+    leistung.chart = &w->LChart->chart();
+    w->pChart->setServices(&druck);
+    w->LChart->setServices(&leistung);
+
+    // The performance chart, its tab never opened: what the tab shows when it is opened.
+    w->menuItem("Menu_DRK_Lstg_Diagramm")->trigger();
+    ASSERT_EQ(leistung.asked, 1);
+    EXPECT_TRUE(QFileInfo(leistung.file).size() > 0);
+    w->SSTab1->setCurrentIndex(3);
+    ASSERT_GE(w->LChart->chart().plotData(1).xs().size(), 100u);
+    EXPECT_EQ(leistung.title, w->LChart->chart().Title());
+    EXPECT_TRUE(leistung.title.contains("l/min") || leistung.title.contains("VG46")) << leistung.title.toStdString();
+    EXPECT_EQ(leistung.curve[1], w->LChart->chart().plotData(1).y(50));
+
+    // The pressure-drop chart drawn at 50 l/min, then a search at 80 with the result tab open.
+    w->SSTab1->setCurrentIndex(2);
+    const QString bei50 = w->pChart->chart().Title();
+    ASSERT_GE(w->pChart->chart().plotData(1).xs().size(), 100u);
+    const std::vector<double> kurve50{w->pChart->chart().plotData(1).y(10), w->pChart->chart().plotData(1).y(50),
+        w->pChart->chart().plotData(1).y(100)};
+    w->SSTab1->setCurrentIndex(0);
+    type(w->TB_Durchfluss, "80");
+    w->CB_Kuehler_suchen->click();
+    w->menuItem("Menu_DRK_Drk_Diagramm")->trigger();
+    ASSERT_EQ(druck.asked, 1);
+    w->SSTab1->setCurrentIndex(2);
+    ASSERT_GE(w->pChart->chart().plotData(1).xs().size(), 100u);
+    EXPECT_EQ(druck.title, w->pChart->chart().Title());
+    EXPECT_EQ(druck.curve[2], w->pChart->chart().plotData(1).y(100));
+    EXPECT_TRUE(druck.title != bei50 || druck.curve != kurve50) << "the chart of 50 l/min was printed";
+    EXPECT_TRUE(boxes.shown.empty() || boxes.shown.back().style != common::mb::Critical);
     w->pChart->setServices(nullptr);
     w->LChart->setServices(nullptr);
 }

@@ -40,6 +40,8 @@ struct WindowFixture : ::testing::Test {
     app::AppState start;
     std::unique_ptr<ui::Programmzustand> zustand;
     common::RecordingMessageBoxes boxes;
+    // The message interface the window shows its messages with (none: the recording one).
+    common::MessageBoxes* fensterBoxen = nullptr;
     std::unique_ptr<ui::Kelto_VX_Menu> w;
     QStringList commands;
     ScriptedProjektDialoge projektDialoge;
@@ -64,7 +66,7 @@ struct WindowFixture : ::testing::Test {
             dienste.showModal = [this](const QString& c) { commands << c; };
         if (dienste.projektDialoge == nullptr)
             dienste.projektDialoge = &projektDialoge;
-        w = std::make_unique<ui::Kelto_VX_Menu>(*zustand, boxes, dienste);
+        w = std::make_unique<ui::Kelto_VX_Menu>(*zustand, fensterBoxen != nullptr ? *fensterBoxen : boxes, dienste);
         w->show();
         w->Form_Activate();
         start.System.Init_aktiv = false;

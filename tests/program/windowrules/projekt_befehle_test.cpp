@@ -253,6 +253,31 @@ TEST_F(ProjektBefehleTest, FailedSaveChangesNothingAndStopsNewAndOpen)
     EXPECT_EQ(boxes.shown.back().style, common::mb::YesNo | common::mb::Question);
 }
 
+// Escape on the save question (Cancel) backs out of New, Open and a recent project: nothing is
+// saved, dropped, asked or read.
+TEST_F(ProjektBefehleTest, CancelledSaveQuestionLeavesTheProject)
+{
+    const QString other = file("other.tpj");
+    befehle.Set_ProjHistory(other);
+    sys.Projekt_File = data + "a.tpj";
+    sys.Projekt_Name = "a";
+    ablage.log.clear();
+    const std::pair<const char*, std::function<void()>> befehlListe[] = {
+        {"new", [&] { befehle.Projekt_Neu(); }},
+        {"open", [&] { befehle.Projekt_Load(); }},
+        {"recent 1", [&] { befehle.Projekt_load_Liste(1); }},
+    };
+    for (const auto& [name, befehl] : befehlListe) {
+        boxes.answers = {common::mb::Cancel};
+        dialoge.answers = {other};
+        befehl();
+        EXPECT_TRUE(ablage.log.isEmpty()) << name;
+        EXPECT_TRUE(dialoge.asked.isEmpty()) << name;
+        EXPECT_EQ(sys.Projekt_Name, "a") << name;
+        EXPECT_EQ(boxes.shown.back().prompt, texte.Text_100[0]) << name;
+    }
+}
+
 TEST_F(ProjektBefehleTest, OpenCommitsOnlyAfterTheFileWasRead)
 {
     const QString good = file("good.tpj");

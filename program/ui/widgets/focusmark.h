@@ -1,0 +1,26 @@
+#pragma once
+// A focus mark that can be seen on any background: a frame in black or white, whichever stands
+// out more from the colour behind the control (the drive colours of the window's frames are
+// light and dark blues, greens and greys). Buttons and check boxes get it through a style that
+// draws it over what the desktop's style draws.
+#include <QColor>
+#include <QRect>
+
+class QPainter;
+class QWidget;
+
+namespace ui {
+
+inline constexpr int FocusMarkWidth = 2;
+
+// Black or white, whichever contrasts more with the background.
+QColor focusMarkColour(const QColor& background);
+// The colour a control stands on: the background of the nearest of it and its parents that
+// fills its background (a window fills its own).
+QColor backgroundBehind(const QWidget* widget);
+// Draws the mark along the inside of the rectangle.
+void paintFocusMark(QPainter& painter, const QRect& rect, const QColor& background);
+// Gives every push button, check box and radio button under root the clear focus mark.
+void markFocusClearly(QWidget* root);
+
+} // namespace ui

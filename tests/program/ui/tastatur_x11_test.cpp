@@ -1,0 +1,178 @@
+// The main window driven by real keys on an X server (xdotool): a question whose No would drop
+// the project is backed out with Escape; Tab leaves every grid; every control of the main road
+// takes the focus in the order it is seen. ctest runs these in the kelto_ui_x11_keys entry.
+#include "common/widgets/qtmessageboxes.h"
+#include "program/ui/info_hilfsfenster.h"
+#include "program/ui/leistgvorg1_frm.h"
+#include "program/ui/leistgvorg2_frm.h"
+#include "program/ui/optionen_dateiauswahl.h"
+#include "windowfixture.h"
+#include "x11keys.h"
+
+#include "program/ui/widgets/readablecolours.h"
+#include "program/ui/widgets/updown.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QPushButton>
+
+namespace {
+
+struct X11Tastatur : WindowFixture {
+    X11Keys keys;
+    common::QtMessageBoxes qtBoxen;
+
+    std::unique_ptr<ui::Hilfsfenster> hilfe;
+
+    void SetUp() override
+    {
+        if (!keys.available())
+            GTEST_SKIP() << "needs an X server and xdotool (ctest runs this under xvfb-run)";
+        fensterBoxen = &qtBoxen;
+        // The window's own dialogs, shown modally as in the program.
+        dienste.showModal = [this](const QString& befehl) { EXPECT_TRUE(hilfe->zeigen(befehl)) << befehl.toStdString(); };
+        open();
+        hilfe = std::make_unique<ui::Hilfsfenster>(*w, *zustand, qtBoxen, nullptr);
+        qtBoxen.setParentWindow(w.get());
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        referencePoint();
+    }
+};
+
+TEST_F(X11Tastatur, EscapeOnTheSaveQuestionBacksOutOfTheCommand)
+{
+    struct Weg {
+        const char* name;
+        std::function<void()> befehl;
+    };
+    const Weg wege[] = {
+        {"Ctrl+L (open)", [&] { EXPECT_TRUE(keys.type(w.get(), "ctrl+l")); }},
+        {"Alt+F4 (exit)", [&] { EXPECT_TRUE(keys.type(w.get(), "alt+F4")); }},
+        {"Project menu, New", [&] { EXPECT_TRUE(keys.type(w.get(), "alt Down Return")); }},
+        {"the window's close box", [&] { w->close(); }},
+    };
+    const QString leistung = w->TB_KLeistung->text();
+    for (const Weg& weg : wege) {
+        std::fprintf(stderr, "%s\n", weg.name);
+        keys.intoNextDialog(QStringLiteral("Escape"));
+        weg.befehl();
+        EXPECT_TRUE(waitUntil([&] { return keys.dialogAnswered(); }, 20000, "the question was shown and answered"))
+            << weg.name;
+        EXPECT_TRUE(w->isVisible()) << weg.name;
+        EXPECT_EQ(w->TB_Durchfluss->text(), QStringLiteral("50")) << weg.name;
+        EXPECT_EQ(w->TB_KLeistung->text(), leistung) << weg.name;
+        EXPECT_TRUE(projektDialoge.asked.isEmpty()) << weg.name;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << weg.name;
+    }
+}
+
+// The first digits typed into a heat-load dialog go into its first input (the read-only result
+// field before it took them and dropped them), replacing what it held.
+TEST_F(X11Tastatur, HeatLoadDialogsStartInTheirFirstInput)
+{
+    const std::pair<QPushButton*, std::function<QLineEdit*()>> dialoge[] = {
+        {w->CB_Leistung_d_TempA, [&] { return hilfe->tankDialog().TB_Tankvolumen; }},
+        {w->CB_Leistung_T_out, [&] { return hilfe->austrittDialog().TB_T_out; }},
+    };
+    for (const auto& [knopf, erstesFeld] : dialoge) {
+        keys.intoNextDialog(QStringLiteral("4 2 Escape"));
+        knopf->click();
+        EXPECT_TRUE(waitUntil([&] { return keys.dialogAnswered(); }, 20000, "the dialog was shown and closed"));
+        EXPECT_EQ(erstesFeld()->text(), QStringLiteral("42")) << knopf->objectName().toStdString();
+    }
+}
+
+// Tab and Shift+Tab leave every result grid for the next and previous control; the arrows move
+// between its cells.
+TEST_F(X11Tastatur, TabLeavesEveryGridAndArrowsMoveWithin)
+{
+    w->CB_Kuehler_suchen->click();
+    const std::pair<int, QTableWidget*> grids[] = {
+        {1, w->FG_EinbauMasse}, {4, w->FG_Datenuebersicht}, {4, w->FG_ErsatzTeile}};
+    for (const auto& [tab, grid] : grids) {
+        const std::string name = grid->objectName().toStdString();
+        w->SSTab1->setCurrentIndex(tab);
+        grid->setFocus();
+        grid->setCurrentCell(1, 0);
+        ASSERT_TRUE(waitUntil([&] { return grid->hasFocus(); }, 3000, "the grid has the focus")) << name;
+        EXPECT_TRUE(keys.type(w.get(), QStringLiteral("Down")));
+        EXPECT_TRUE(grid->hasFocus()) << name;
+        EXPECT_EQ(grid->currentRow(), 2) << name;
+        EXPECT_TRUE(keys.type(w.get(), QStringLiteral("Tab")));
+        EXPECT_NE(QApplication::focusWidget(), grid) << name;
+        EXPECT_TRUE(keys.type(w.get(), QStringLiteral("shift+Tab")));
+        EXPECT_EQ(QApplication::focusWidget(), grid) << name;
+        EXPECT_TRUE(keys.type(w.get(), QStringLiteral("shift+Tab")));
+        EXPECT_NE(QApplication::focusWidget(), grid) << name;
+        EXPECT_NE(QApplication::focusWidget(), nullptr) << name;
+    }
+}
+
+// The size spinner and the hydraulic speed spinner come in the Tab order right after the control
+// before them on screen and step with Up and Down.
+TEST_F(X11Tastatur, SpinnersAreReachedByTabAndStepWithTheArrows)
+{
+    w->CB_Kuehler_suchen->click();
+    w->SSTab1->setCurrentIndex(0);
+    w->SSTab1->tabBar()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return w->SSTab1->tabBar()->hasFocus(); }, 3000, "the tab bar has the focus"));
+    EXPECT_TRUE(keys.type(w.get(), QStringLiteral("Tab")));
+    EXPECT_EQ(QApplication::focusWidget(), w->UpDn_Kuehlertyp);
+    const QString typ = w->TB_Kuehlertyp->text();
+    EXPECT_TRUE(keys.type(w.get(), QStringLiteral("Up")));
+    const QString groesser = w->TB_Kuehlertyp->text();
+    EXPECT_NE(groesser, typ);
+    EXPECT_TRUE(keys.type(w.get(), QStringLiteral("Down")));
+    EXPECT_EQ(w->TB_Kuehlertyp->text(), typ);
+    EXPECT_EQ(QApplication::focusWidget(), w->UpDn_Kuehlertyp);
+
+    w->OBox_HC->click();
+    w->OBox_HC_Optim->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return w->OBox_HC_Optim->hasFocus(); }, 3000, "the speed choice has the focus"));
+    EXPECT_TRUE(keys.type(w.get(), QStringLiteral("Tab")));
+    EXPECT_EQ(QApplication::focusWidget(), w->UpDown_HydroRPM);
+    const int stufe = w->UpDown_HydroRPM->Value();
+    const QString drehzahl = w->TB_FanDrehzahl->text();
+    EXPECT_TRUE(keys.type(w.get(), QString::fromLatin1(stufe < w->UpDown_HydroRPM->Max() ? "Up" : "Down")));
+    EXPECT_NE(w->UpDown_HydroRPM->Value(), stufe);
+    EXPECT_NE(w->TB_FanDrehzahl->text(), drehzahl);
+}
+
+// Every button, check box and spinner shows its focus with a mark that stands out from the colour
+// around it, on each drive's colours: the pixels along its edge change with the focus and
+// contrast with the background beside the control at least 3 : 1.
+TEST_F(X11Tastatur, FocusMarkStandsOutOnEveryDriveColour)
+{
+    w->CB_Kuehler_suchen->click();
+    w->SSTab1->setCurrentIndex(0);
+    const auto randFarbe = [](const QImage& bild) { return bild.pixelColor(0, bild.height() / 2); };
+    for (QRadioButton* antrieb : {w->OBox_DCD, w->OBox_AC, w->OBox_HC}) {
+        antrieb->click();
+        std::vector<QWidget*> controls{w->CB_Kuehler_suchen, w->CB_Ergebnisdatei, w->CBox_Kuehler_autom,
+            w->UpDn_Kuehlertyp, w->CB_Leistung_d_TempA};
+        if (antrieb == w->OBox_HC)
+            controls.push_back(w->UpDown_HydroRPM);
+        for (QWidget* c : controls) {
+            const std::string name = c->objectName().toStdString() + " / " + antrieb->objectName().toStdString();
+            w->SSTab1->setFocus();
+            ASSERT_TRUE(waitUntil([&] { return !c->hasFocus(); }, 3000, "the control lost the focus")) << name;
+            const QImage ohne = c->grab().toImage();
+            // The background just beside the control, from the window's own picture.
+            const QPoint links = c->mapTo(w.get(), QPoint(-2, c->height() / 2));
+            const QColor daneben = w->grab(QRect(links, QSize(1, 1))).toImage().pixelColor(0, 0);
+            c->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(waitUntil([&] { return c->hasFocus(); }, 3000, "the control has the focus")) << name;
+            const QImage mit = c->grab().toImage();
+            EXPECT_NE(randFarbe(mit), randFarbe(ohne)) << name;
+            EXPECT_GE(ui::contrastRatio(randFarbe(mit), daneben), 3.0)
+                << name << " mark " << randFarbe(mit).name().toStdString() << " on " << daneben.name().toStdString();
+        }
+    }
+}
+
+} // namespace
