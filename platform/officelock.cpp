@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QStringList>
 #include <QSysInfo>
 
@@ -76,16 +77,49 @@ std::optional<uid_t> uidOf(const QString& name)
 
 enum class Holder { Seen, None, Unknown };
 
+// The fields of the process's stat line after its command name (state first), empty when the
+// process is gone.
+QList<QByteArray> statFields(const std::string& base)
+{
+    QFile stat(QString::fromStdString(base + "/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.read(1024);
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0 || line.size() < close + 3)
+        return {};
+    return line.mid(close + 2).split(' ');
+}
+
 // Whether the process has ended and waits only to be reaped (a zombie): it has nothing open, and
 // its descriptors cannot be looked at.
 bool ended(const std::string& base)
 {
-    QFile stat(QString::fromStdString(base + "/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.read(1024);
-    const qsizetype close = line.lastIndexOf(')');
-    return close < 0 || line.size() < close + 3 || line.at(close + 2) == 'Z' || line.at(close + 2) == 'X';
+    const QList<QByteArray> fields = statFields(base);
+    return fields.isEmpty() || fields[0] == "Z" || fields[0] == "X";
+}
+
+// Whether the process is on its way out (the kernel's PF_EXITING flag in its stat line). Once it
+// has given its memory back, its descriptors are closed to every other process until it ends,
+// although it may still have them open.
+bool exiting(const std::string& base)
+{
+    constexpr qulonglong exitingFlag = 0x4;
+    const QList<QByteArray> fields = statFields(base);
+    bool number = false;
+    const qulonglong flags = fields.size() > 6 ? fields[6].toULongLong(&number) : 0;
+    return number && (flags & exitingFlag) != 0;
+}
+
+// Whether a process that is exiting has ended within a short while: then it had closed everything.
+bool endsSoon(const std::string& base)
+{
+    for (int i = 0; i < 200; ++i) {
+        if (ended(base))
+            return true;
+        ::usleep(10000);
+    }
+    return false;
 }
 
 // Whether the process may be an office program, by its command name (readable for every process).
@@ -134,9 +168,10 @@ Holder holderOf(const QString& path, std::optional<uid_t> user)
             continue;
         DIR* fds = ::opendir((base + "/fd").c_str());
         if (fds == nullptr) {
-            // Closed to us (another user's, or one of ours that keeps others out, as key agents
-            // do): only an office program could be the lock's holder.
-            if (errno != ENOENT && errno != ESRCH && mayBeOffice(base))
+            // Closed to us (another user's, one of ours that keeps others out, as key agents do,
+            // or one that is exiting): only an office program could be the lock's holder, and
+            // one that is exiting (a helper an office forked, ending) is waited for.
+            if (errno != ENOENT && errno != ESRCH && mayBeOffice(base) && !(exiting(base) && endsSoon(base)))
                 unknown = true;
             continue;
         }

@@ -20,10 +20,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <signal.h>
+#include <unistd.h>
 
 // An office started on a document and holding it open. soffice is a script that leaves the work
 // to a launcher (oosplash) and the office process proper (soffice.bin); the office process is what
-// holds the document, and what a crash ends.
+// holds the document, and what a crash ends. The launcher leads a process group of its own, which
+// holds every process of the session: the helpers the office runs (a shell that asks paperconf for
+// the paper size, ...) inherit its descriptors and may outlive it for a moment.
 class OfficeSession {
 public:
     explicit OfficeSession(std::unique_ptr<QProcess> launcher) : m_launcher(std::move(launcher)) {}
@@ -41,32 +44,39 @@ public:
     }
 
     // Ends the office as a crash does: at once, without closing the document or removing its
-    // lock. The launcher sees its office end and ends too (else it is ended as well).
+    // lock. Then the rest of the session ends too, and is waited for, so that no helper the office
+    // ran still has the document open: the launcher, and the office's own children.
     void crash()
     {
         const qint64 pid = officePid();
+        const qint64 group = m_launcher->processId();
         m_crashed = true;
         if (pid > 0)
             ::kill(pid_t(pid), SIGKILL);
-        if (!m_launcher->waitForFinished(10000)) {
-            m_launcher->kill();
-            m_launcher->waitForFinished(10000);
-        }
-        for (int i = 0; pid > 0 && i < 200 && QFileInfo::exists(QStringLiteral("/proc/%1/stat").arg(pid)) && !zombie(pid); ++i)
+        if (group > 0)
+            ::kill(-pid_t(group), SIGKILL);
+        m_launcher->waitForFinished(10000);
+        for (int i = 0; group > 0 && i < 400 && groupLives(group); ++i)
             QThread::msleep(50);
     }
 
     QString output() { return QString::fromLocal8Bit(m_launcher->readAll()); }
 
 private:
-    static bool zombie(qint64 pid)
+    // Whether a process of the group is still there and not yet ended (a zombie has nothing open).
+    static bool groupLives(qint64 group)
     {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            return true;
-        const QByteArray s = stat.readAll();
-        const qsizetype close = s.lastIndexOf(')');
-        return close > 0 && s.mid(close + 2, 1) == "Z";
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray s = stat.readAll();
+            const qsizetype close = s.lastIndexOf(')');
+            const QList<QByteArray> rest = close > 0 ? s.mid(close + 2).split(' ') : QList<QByteArray>();
+            if (rest.size() > 2 && rest[2].toLongLong() == group && rest[0] != "Z" && rest[0] != "X")
+                return true;
+        }
+        return false;
     }
 
     // A process below pid (children first, then their children) whose command is name.
@@ -174,6 +184,7 @@ public:
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(environment());
         p->setProcessChannelMode(QProcess::MergedChannels);
+        p->setChildProcessModifier([] { ::setpgid(0, 0); });
         p->start(m_program, {profile(index), QStringLiteral("--headless"), QStringLiteral("--norestore"),
                              QFileInfo(document).absoluteFilePath()});
         return std::make_unique<OfficeSession>(std::move(p));

@@ -87,6 +87,14 @@ bool hasOpen(qint64 pid, const QString& path)
     return false;
 }
 
+// Whether the office has written its lock: it makes the file first and writes the line naming
+// the holder after, ended by ";".
+bool lockWritten(const QString& lockFile)
+{
+    QFile f(lockFile);
+    return f.open(QIODevice::ReadOnly) && f.readAll().contains(';');
+}
+
 } // namespace
 
 // A report LibreOffice has open is asked about, naming who holds it; once that office has crashed,
@@ -104,10 +112,10 @@ TEST_F(ReportFixture, LibreOfficeHoldingTheReportIsAskedAboutAndItsCrashBlocksNo
 
     auto halter = lo.open(reportPath(), 1);
     auto zweites = lo.open(anderes, 2);
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(lockFile) && halter->officePid() > 0 && hasOpen(halter->officePid(), reportPath()); },
+    ASSERT_TRUE(waitUntil([&] { return lockWritten(lockFile) && halter->officePid() > 0 && hasOpen(halter->officePid(), reportPath()); },
                           120000, "LibreOffice has the report open"))
         << halter->output().toStdString();
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(andererLock) && zweites->officePid() > 0 && hasOpen(zweites->officePid(), anderes); },
+    ASSERT_TRUE(waitUntil([&] { return lockWritten(andererLock) && zweites->officePid() > 0 && hasOpen(zweites->officePid(), anderes); },
                           120000, "a second LibreOffice has another document open"))
         << zweites->output().toStdString();
 
