@@ -118,6 +118,7 @@ public:
     LibreOffice()
     {
         QDir().mkpath(m_dir.filePath(QStringLiteral("home")));
+        QDir().mkpath(m_dir.filePath(QStringLiteral("tmp")));
         m_program = QStandardPaths::findExecutable(QStringLiteral("soffice"));
         m_pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     }
@@ -199,6 +200,8 @@ private:
         env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
         env.remove(QStringLiteral("XDG_CONFIG_HOME"));
         env.remove(QStringLiteral("XDG_CACHE_HOME"));
+        // The office's own temporary files stay in this folder too: a crashed office leaves them.
+        env.insert(QStringLiteral("TMPDIR"), m_dir.filePath(QStringLiteral("tmp")));
         return env;
     }
 
