@@ -33,9 +33,18 @@ struct RealCups : ::testing::Test {
         f.write(text.toUtf8());
     }
 
-    // Runs a CUPS client command against the test's server.
-    int cups(const QString& program, const QStringList& args)
+    // A CUPS program by name: the administration tools live in sbin, which a user's PATH often
+    // leaves out.
+    static QString werkzeug(const QString& name)
     {
+        const QString found = QStandardPaths::findExecutable(name);
+        return found.isEmpty() ? QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")}) : found;
+    }
+
+    // Runs a CUPS client command against the test's server.
+    int cups(const QString& name, const QStringList& args)
+    {
+        const QString program = werkzeug(name);
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("CUPS_SERVER"), server);
@@ -53,8 +62,8 @@ struct RealCups : ::testing::Test {
 
     void SetUp() override
     {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
-        if (daemon.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("lpadmin")).isEmpty())
+        const QString daemon = werkzeug(QStringLiteral("cupsd"));
+        if (daemon.isEmpty() || werkzeug(QStringLiteral("lpadmin")).isEmpty() || werkzeug(QStringLiteral("cupsreject")).isEmpty())
             GTEST_SKIP() << "needs cupsd and lpadmin (cups-daemon, cups-client)";
         ASSERT_TRUE(dir.isValid());
         for (const char* sub : {"spool", "tmp", "cache", "state", "ppd"})
