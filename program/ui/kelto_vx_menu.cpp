@@ -454,8 +454,9 @@ void Kelto_VX_Menu::fenstergroesseFestlegen()
     Captions_setzen();
     Setze_MenueTexte();
     FR_FanAC->setTitle(acTitel);
-    // The contents keep that size; a window smaller than it (a small screen) scrolls them.
-    zentral->setMinimumSize(inhalt);
+    // The contents keep that size, or more where the texts and fonts they show need more; a window
+    // smaller than that (a small screen) scrolls them.
+    zentral->setFloor(inhalt);
     const QSize groesse = inhalt + QSize(0, menuHoehe);
     // Not larger than the screen's free area, less a title bar the desktop will add.
     QSize frei = groesse;
@@ -477,9 +478,9 @@ void Kelto_VX_Menu::aufBildschirmEinpassen()
     // Contents that scroll one way need the scroll bar's room the other way, where there is room.
     QSize wunsch = size();
     const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, centralWidget());
-    if (zentral->minimumHeight() + menuBar()->sizeHint().height() > height())
+    if (zentral->minimumSizeHint().height() + menuBar()->sizeHint().height() > height())
         wunsch.rwidth() += leiste;
-    if (zentral->minimumWidth() > width())
+    if (zentral->minimumSizeHint().width() > width())
         wunsch.rheight() += leiste;
     const QSize groesse = wunsch.boundedTo(frei.size() - rand);
     if (groesse != size())

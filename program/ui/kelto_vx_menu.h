@@ -8,6 +8,7 @@
 #include "program/texts/sprachtext.h"
 #include "program/windowrules/menutree.h"
 #include "program/project/projektdatei.h"
+#include "program/ui/widgets/scrollcontents.h"
 
 #include <QFont>
 #include <QHash>
@@ -184,7 +185,7 @@ public:
     common::ColourValue fanColour() const { return m_fanColour; }
 
     // --- controls ---
-    QWidget* zentral = nullptr;
+    ScrollContents* zentral = nullptr;
     QGroupBox* FR_GSP_Select = nullptr;
     QLabel* lb_StdProgram = nullptr;
     QLabel* LA_Medium = nullptr;

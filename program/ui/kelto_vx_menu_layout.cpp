@@ -74,7 +74,7 @@ QTableWidget* grid(QWidget* parent, const QString& name, int rows)
 void Kelto_VX_Menu::createControls()
 {
     setObjectName(QStringLiteral("Kelto_VX_Menu"));
-    zentral = named(new QWidget(this), QStringLiteral("zentral"));
+    zentral = named(new ScrollContents(this), QStringLiteral("zentral"));
     zentral->setAutoFillBackground(true);
     // On a screen lower or narrower than the window's contents need (a laptop's 768 lines less a
     // panel, large fonts), the contents scroll: every field and button stays within reach.
