@@ -19,6 +19,22 @@ inline QString xdotoolFuerTasten()
     return QStandardPaths::findExecutable(QStringLiteral("xdotool"));
 }
 
+// Focuses the window `fenster` and runs the xdotool commands `befehle` there, until xdotool ends.
+inline ::testing::AssertionResult xdotoolAnFenster(QWidget* fenster, const QStringList& befehle)
+{
+    const QString xdotool = xdotoolFuerTasten();
+    if (xdotool.isEmpty())
+        return ::testing::AssertionFailure() << "no X server or no xdotool";
+    QProcess p;
+    p.start(xdotool, QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                 QString::number(fenster->winId())} + befehle);
+    if (auto r = waitUntil([&] { return p.state() == QProcess::NotRunning; }, 30000, "xdotool has sent the keys"); !r)
+        return r;
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return ::testing::AssertionFailure() << "xdotool failed: " << p.readAllStandardError().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 // Gives `ziel` the keyboard focus, sends the xdotool commands `befehle` (such as "type", "150",
 // "key", "Return") to its window and runs the event loop until `fertig` holds.
 template <class Fertig>
@@ -36,12 +52,7 @@ template <class Fertig>
     ziel->setFocus(Qt::OtherFocusReason);
     if (auto r = waitUntil([&] { return ziel->hasFocus(); }, 5000, "the control has the focus"); !r)
         return r;
-    QProcess p;
-    p.start(xdotool, QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                                 QString::number(fenster->winId())} + befehle);
-    if (auto r = waitUntil([&] { return p.state() == QProcess::NotRunning; }, 30000, "xdotool has sent the keys"); !r)
+    if (auto r = xdotoolAnFenster(fenster, befehle); !r)
         return r;
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return ::testing::AssertionFailure() << "xdotool failed: " << p.readAllStandardError().toStdString();
     return waitUntil(fertig, 10000, was);
 }

@@ -311,15 +311,20 @@ TEST(WpPackage, TemplateFooterTargetsAbsoluteOrMissing)
         doc.SaveAs(vorlage);
     }
     const wp::PackageParts saved = wp::readZipPackage(vorlage);
-    for (const char* target : {"Target=\"/word/kl_footer1.xml\"", "Target=\"missing.xml\""}) {
-        writeWithReplaced(vorlage, saved, QStringLiteral("word/_rels/document.xml.rels"), "Target=\"kl_footer1.xml\"",
-                          target);
+    // A report on the template as it stands now, with "Projekt" typed into its footer.
+    const auto reportOnTemplate = [&] {
         wp::Application word;
         wp::Document& doc = word.Documents().Add(vorlage);
         doc.setSeekView(wp::view::SeekCurrentPageFooter);
         doc.Selection().TypeText(QStringLiteral("Projekt"));
         const QString path = dir.filePath(QStringLiteral("out.docx"));
         doc.SaveAs(path);
+        return path;
+    };
+    for (const char* target : {"Target=\"/word/kl_footer1.xml\"", "Target=\"missing.xml\""}) {
+        writeWithReplaced(vorlage, saved, QStringLiteral("word/_rels/document.xml.rels"), "Target=\"kl_footer1.xml\"",
+                          target);
+        const QString path = reportOnTemplate();
         int footersWithReport = 0;
         for (const auto& [name, text] : parts(path))
             if (name.contains(QLatin1String("footer")) && text.contains(QStringLiteral("Projekt"))) {
@@ -334,13 +339,7 @@ TEST(WpPackage, TemplateFooterTargetsAbsoluteOrMissing)
         if (name == QLatin1String("word/kl_footer1.xml"))
             data = data.left(data.indexOf("<w:ftr")) + "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>";
     wp::writeZipPackage(vorlage, leer);
-    wp::Application word;
-    wp::Document& doc = word.Documents().Add(vorlage);
-    doc.setSeekView(wp::view::SeekCurrentPageFooter);
-    doc.Selection().TypeText(QStringLiteral("Projekt"));
-    const QString path = dir.filePath(QStringLiteral("out.docx"));
-    doc.SaveAs(path);
-    const QString footer = parts(path).at(QStringLiteral("word/kl_footer1.xml"));
+    const QString footer = parts(reportOnTemplate()).at(QStringLiteral("word/kl_footer1.xml"));
     EXPECT_TRUE(parses(footer));
     EXPECT_TRUE(footer.contains(QStringLiteral("Projekt")));
 }

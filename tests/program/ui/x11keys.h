@@ -3,37 +3,33 @@
 // extension to the window that has the input focus, so Qt sees what a keyboard gives it (focus
 // chain, shortcuts, a message box's escape button). Only under an X server with xdotool.
 #include "waituntil.h"
+#include "xtasten.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 struct X11Keys {
-    QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    QProcess typing;
+    QString xdotool = xdotoolFuerTasten();
     QProcess answering;
     QTimer watch;
     QElapsedTimer sentAt;
 
-    bool available() const { return QGuiApplication::platformName() == QLatin1String("xcb") && !xdotool.isEmpty(); }
+    bool available() const { return !xdotool.isEmpty(); }
 
     // Gives `window` the input focus and types `keys` (xdotool key names, "Tab shift+Tab"), then
     // lets the program handle them. A modal box the keys open runs meanwhile.
     ::testing::AssertionResult type(QWidget* window, const QString& keys)
     {
-        QStringList args{QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId()),
-            QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")};
-        args += keys.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        typing.start(xdotool, args);
-        ::testing::AssertionResult sent = waitUntil([&] { return typing.state() == QProcess::NotRunning; }, 20000,
-            "xdotool typed " + keys.toStdString());
+        ::testing::AssertionResult sent = xdotoolAnFenster(window,
+            QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")}
+                + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
         if (!sent)
-            return sent;
+            return sent << " (keys " << keys.toStdString() << ")";
         settle();
         return ::testing::AssertionSuccess();
     }
