@@ -8,12 +8,7 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-// The text of the current language; any other language number reads as English.
-QString inSprache(const texts::Texte& t, const texts::SprachText& text)
-{
-    const int n = t.SprachNr >= 0 && t.SprachNr < texts::SprachSlots - 1 ? t.SprachNr : 1;
-    return texts::textInSprache(text, n);
-}
+QString inSprache(const texts::Texte& t, const texts::SprachText& text) { return texts::textInSprache(text, t.SprachNr); }
 
 } // namespace
 
