@@ -5,13 +5,15 @@ Every language file must be a JSON object holding exactly the text numbers of
 tools/strings/source.tsv, each a non-empty string that keeps the layout of the
 German source text: the same number of CR LF line breaks, a leading or trailing
 blank where the German text has one (the reader completes those texts), the
-menu accelerator where the source has one, and the completion marks of the
-texts that a reader continues.
+menu accelerator where the source has one, the completion marks of the
+texts that a reader continues, and the blank between a number and its unit
+where the English source writes one.
 
 Usage: check_strings.py [language codes...]   (default: all fourteen)
 Exit status 0 when every file passes, 1 otherwise.
 """
 import json
+import re
 import sys
 from pathlib import Path
 
@@ -66,6 +68,10 @@ def check_entry(code, number, text, source):
             problems.append(f"the place '{place}' that the program fills is missing or doubled")
     if "Kelto" in german and "Kelto" not in text:
         problems.append("brand name 'Kelto' missing")
+    # A rating such as "12 VDC" keeps the blank between the number and its unit symbol.
+    for number in re.findall(r"(?<![\d.,%])(\d+) [A-Z]", english):
+        if re.search(r"(?<![\d.,%])" + number + r"[^\W\d_]", text):
+            problems.append(f"'{number}' is joined to its unit; the source writes a blank between them")
     for unit in ("°C", "°F"):
         if unit in german and unit not in text:
             problems.append(f"unit {unit} missing")
