@@ -1,4 +1,5 @@
 #include "program/ui/qt_uebersetzung.h"
+#include "program/ui/qt_eigene_texte.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -23,16 +24,20 @@ QtUebersetzung::~QtUebersetzung() = default; // the translator removes itself fr
 
 bool QtUebersetzung::setzen(int SprachNr)
 {
+    m_eigene.reset();
     m_translator.reset();
     const QString sprache = qtKatalogSprache(SprachNr);
     if (sprache.isEmpty() || QCoreApplication::instance() == nullptr)
         return false;
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral("qt_") + sprache, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    QCoreApplication::installTranslator(translator.get());
-    m_translator = std::move(translator);
-    return true;
+    if (translator->load(QStringLiteral("qt_") + sprache, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator.get());
+        m_translator = std::move(translator);
+    }
+    // Installed last, so asked first.
+    m_eigene = std::make_unique<QtEigeneTexte>(SprachNr);
+    QCoreApplication::installTranslator(m_eigene.get());
+    return m_translator != nullptr;
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 // Qt's own texts (the standard buttons of message boxes, the file and input dialogs) in the
-// program's language, from the translations Qt ships.
+// program's language: from the translations Qt ships, with the program's own texts for the
+// context menu and the buttons above them.
 #include <QString>
 #include <memory>
 
@@ -12,8 +13,9 @@ namespace ui {
 // for any language number outside the list, which need none.
 QString qtKatalogSprache(int SprachNr);
 
-// Holds the installed translator of Qt's texts; switching loads the catalogue of the new language
-// and drops the previous one. A language Qt has no catalogue for leaves Qt's English texts.
+// Holds the installed translators of Qt's texts; switching loads the catalogue of the new language
+// and drops the previous one. The program's own texts (QtEigeneTexte) stand above the catalogue,
+// also where the system has none for the language.
 class QtUebersetzung {
 public:
     QtUebersetzung();
@@ -26,6 +28,7 @@ public:
 
 private:
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_eigene;
 };
 
 } // namespace ui
