@@ -1,7 +1,9 @@
 #include "common/widgets/qtmessageboxes.h"
 #include "common/widgets/heldkeyguard.h"
+#include "common/widgets/titleroom.h"
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <vector>
@@ -72,6 +74,11 @@ std::unique_ptr<QMessageBox> QtMessageBoxes::buildBox(const QString& prompt, int
     else if (style & mb::DefaultButton2)
         defaultIndex = 1;
     box->setDefaultButton(buttons[std::min(defaultIndex, buttons.size() - 1)]);
+    // The box sizes itself to its text when shown; a row as wide as the title needs keeps it from
+    // cutting its title short. Added last: setting the icon or text builds the layout anew.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(titleRoom(parent, box->windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     return box;
 }
 

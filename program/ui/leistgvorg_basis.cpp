@@ -2,6 +2,7 @@
 #include "program/ui/widgets/focusmark.h"
 
 #include "common/numread.h"
+#include "common/widgets/titleroom.h"
 #include "program/rating/enginemessages.h"
 #include "program/rating/stoffwerte.h"
 #include "program/rating/units.h"
@@ -99,6 +100,7 @@ void LeistgVorgBasis::showEvent(QShowEvent* event)
             m_erstesFeld->selectAll();
         }
         Form_Activate();
+        common::giveTitleRoom(this); // the title of the current language whole
     }
 }
 

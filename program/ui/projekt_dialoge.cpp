@@ -1,5 +1,7 @@
 #include "program/ui/projekt_dialoge.h"
 
+#include "common/widgets/titleroom.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -36,11 +38,21 @@ QString QtProjektDialoge::oeffnen(const QString& titel, const QString& ordner)
     return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().constFirst() : QString();
 }
 
+std::unique_ptr<QInputDialog> QtProjektDialoge::eingabeDialog(QWidget* owner, const QString& titel, const QString& frage)
+{
+    auto d = std::make_unique<QInputDialog>(owner);
+    d->setInputMode(QInputDialog::TextInput);
+    d->setWindowTitle(titel);
+    d->setLabelText(frage);
+    d->adjustSize();
+    common::giveTitleRoom(d.get());
+    return d;
+}
+
 QString QtProjektDialoge::eingabe(const QString& titel, const QString& frage)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(m_owner, titel, frage, QLineEdit::Normal, QString(), &ok);
-    return ok ? text : QString();
+    const std::unique_ptr<QInputDialog> d = eingabeDialog(m_owner, titel, frage);
+    return d->exec() == QDialog::Accepted ? d->textValue() : QString();
 }
 
 } // namespace ui
