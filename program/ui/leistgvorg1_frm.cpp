@@ -90,12 +90,10 @@ void LeistgVorg1_frm::CB_zurueck_Click()
     rating::KuehlerDaten& k = m_u.KuehlerDaten;
     if (!m_letzte)
         return; // no result shown: nothing to hand over
-    {
-        k.T_mittel = m_letzte->T_mittel;
-        k.cp_Medium = m_letzte->cp_Medium;
-        k.Dichte_Medium = m_letzte->Dichte_Medium;
-        k.RhoCp_Faktor = m_letzte->RhoCp_Faktor;
-    }
+    k.T_mittel = m_letzte->T_mittel;
+    k.cp_Medium = m_letzte->cp_Medium;
+    k.Dichte_Medium = m_letzte->Dichte_Medium;
+    k.RhoCp_Faktor = m_letzte->RhoCp_Faktor;
     leistungUebergeben();
 }
 

@@ -140,12 +140,10 @@ void LeistgVorg2_frm::CB_zurueck_Click()
         if (!m_letzte)
             return;
     }
-    {
-        k.T_out = m_letzte->T_out;
-        k.T_mittel = m_letzte->T_mittel;
-        k.cp_Medium = m_letzte->cp_Medium;
-        k.Dichte_Medium = m_letzte->Dichte_Medium;
-    }
+    k.T_out = m_letzte->T_out;
+    k.T_mittel = m_letzte->T_mittel;
+    k.cp_Medium = m_letzte->cp_Medium;
+    k.Dichte_Medium = m_letzte->Dichte_Medium;
     leistungUebergeben();
 }
 
