@@ -329,6 +329,11 @@ private:
     void ergebnisListeAusTabelle();
     // The next size in direction richtung (+1 or -1) that exists at the current speed step.
     int naechsteGroesse(int richtung);
+    // The line of the no-result message that says which flow would help; grenze and grenzWert name
+    // the size's own limit, the last resort.
+    QString wasHilft(DurchflussWarnung grenze, const QString& grenzWert);
+    // The speed spinner's range: the speeds some size of the hydraulic series runs at.
+    void hydroStufenDerBaureihe();
     void setReserveColour(bool red);
 
     // Inputs.

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -147,6 +148,9 @@ void Kelto_VX_Menu::CB_Kuehler_suchen_Click()
     const bool driveChosen = OBox_DCD->isChecked() || OBox_AC->isChecked() || OBox_HC->isChecked();
     const int banner = currentBanner();
     k.Kuehler_Baureihe = currentSeries();
+    if (k.Kuehler_Baureihe == catalogue::Hydro_Optim || k.Kuehler_Baureihe == catalogue::Hydro_Rough)
+        hydroStufenDerBaureihe(); // the result narrows them to its size's speeds
+
     if (banner != 0)
         showBanner(banner);
     if (!driveChosen)
@@ -279,7 +283,7 @@ void Kelto_VX_Menu::ergebnisBerechnen()
         // curve gives no heat at this flow.
         TB_Info->hide();
         Set_no_CoolerInfo();
-        m_boxes.show(keineLeistungText(t, w.ausserBereich, grenzeAnzeigen(w.ausserBereich), einheit),
+        m_boxes.show(keineLeistungText(t, wasHilft(w.ausserBereich, grenzeAnzeigen(w.ausserBereich))),
                      common::mb::Information);
         return;
     }
@@ -338,6 +342,67 @@ void Kelto_VX_Menu::ergebnisBerechnen()
     UpDn_Kuehlertyp->setEnabled(true);
     TypSchluessel_anzeigen();
     SSTab1_Click(0);
+}
+
+QString Kelto_VX_Menu::wasHilft(DurchflussWarnung grenze, const QString& grenzWert)
+{
+    // Not the one size's limit, which may lie far above what the series needs: the lowest flow at
+    // which some size of the series rejects the heat at this speed, as shown (rounded so that the
+    // flow shown does it too), else the flows the series is made for.
+    rating::KuehlerDaten& k = m_zustand.KuehlerDaten;
+    catalogue::KDaten_Tab& kd = m_zustand.KDaten_Tab;
+    catalogue::KDaten_HC_Tab& hc = m_zustand.KDaten_HC_Tab;
+    const texts::Texte& t = m_zustand.Texte;
+    const QLocale& loc = m_zustand.locale;
+    const QString einheit = LA_Q_EH[0]->text();
+    const auto zeigen = [&](double lpm) { return anzeige([&] { return rating::Durchfluss_EH_anzeigen(k, lpm, loc); }); };
+    QString hilfe;
+    if (const std::optional<double> q = kleinsterTragenderDurchfluss(k, kd, hc, k.Durchfluss)) {
+        double wert = *q;
+        QString text = zeigen(wert);
+        for (int i = 0; i < 200; ++i) {
+            double gezeigt = 0;
+            try {
+                gezeigt = rating::Durchfluss_EH_einlesen(k, text, loc);
+            } catch (const std::exception&) {
+                break;
+            }
+            if (baureiheTraegtLast(k, kd, hc, gezeigt))
+                break;
+            wert *= 1.001;
+            text = zeigen(wert);
+        }
+        hilfe = tragenderDurchflussText(t, text, einheit);
+    } else if (const auto bereich = durchflussBereich(k, kd, hc)) {
+        hilfe = durchflussBereichText(t, zeigen(bereich->first), zeigen(bereich->second), einheit);
+    } else {
+        hilfe = durchflussGrenzeText(t, grenze, grenzWert, einheit);
+    }
+    return hilfe;
+}
+
+void Kelto_VX_Menu::hydroStufenDerBaureihe()
+{
+    // Only the speeds some size of the series runs at are offered: at any other there is nothing
+    // to find (no size runs at 4500 1/min).
+    const rating::KuehlerDaten& k = m_zustand.KuehlerDaten;
+    int typMax = 0;
+    catalogue::Hydro_Stufe_anwenden(m_zustand.KDaten_Tab, m_zustand.KDaten_HC_Tab);
+    const catalogue::KTabelle* tabelle = catalogue::waehleTabelle(m_zustand.KDaten_Tab, k.Kuehler_Baureihe, typMax);
+    if (tabelle == nullptr)
+        return;
+    const auto [tief, hoch] = stufenDerBaureihe(*tabelle, typMax);
+    if (hoch <= 0)
+        return;
+    UpDown_HydroRPM->setMin(tief);
+    UpDown_HydroRPM->setMax(hoch);
+    catalogue::KDaten_HC_Tab& hc = m_zustand.KDaten_HC_Tab;
+    const int stufe = std::clamp(hc.Hydro_Drehzahl, tief, hoch);
+    UpDown_HydroRPM->setValue(stufe);
+    if (stufe != hc.Hydro_Drehzahl) {
+        catalogue::setzeHydroStufe(hc, stufe);
+        TB_FanDrehzahl->setText(QString::number(catalogue::drehzahlDerStufe(stufe)));
+    }
 }
 
 void Kelto_VX_Menu::ergebnisListeAusTabelle()

@@ -15,17 +15,22 @@ bool keepKey(QChar ch, bool allowMinus, const QString& DezimalTrenner)
     return allowMinus && ch == QLatin1Char('-');
 }
 
-bool keepInsertion(const QString& before, const QString& after, bool allowMinus, const QString& DezimalTrenner)
+Einfuegung eingefuegt(const QString& before, const QString& after)
 {
     const qsizetype kuerzer = std::min(before.size(), after.size());
-    qsizetype anfang = 0;
-    while (anfang < kuerzer && before[anfang] == after[anfang])
-        ++anfang;
-    qsizetype ende = 0;
-    while (ende < kuerzer - anfang && before[before.size() - 1 - ende] == after[after.size() - 1 - ende])
-        ++ende;
-    const QStringView eingefuegt = QStringView(after).mid(anfang, after.size() - anfang - ende);
-    return std::all_of(eingefuegt.begin(), eingefuegt.end(),
+    Einfuegung e;
+    while (e.anfang < kuerzer && before[e.anfang] == after[e.anfang])
+        ++e.anfang;
+    while (e.ende < kuerzer - e.anfang && before[before.size() - 1 - e.ende] == after[after.size() - 1 - e.ende])
+        ++e.ende;
+    return e;
+}
+
+bool keepInsertion(const QString& before, const QString& after, bool allowMinus, const QString& DezimalTrenner)
+{
+    const Einfuegung e = eingefuegt(before, after);
+    const QStringView neu = QStringView(after).mid(e.anfang, after.size() - e.anfang - e.ende);
+    return std::all_of(neu.begin(), neu.end(),
         [&](QChar ch) { return ch != QChar(8) && keepKey(ch, allowMinus, DezimalTrenner); });
 }
 

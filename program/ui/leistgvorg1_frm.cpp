@@ -27,7 +27,7 @@ LeistgVorg1_frm::LeistgVorg1_frm(Umgebung umgebung, QWidget* parent)
     LA_Zeit_EH = named(new QLabel(FR_LeistgVorgabe), "LA_Zeit_EH");
 
     eingabeZeile(0, LA_Tankvolumen, TB_Tankvolumen, LA_Volumen_EH);
-    eingabeZeile(1, LA_d_T, TB_d_T, LA_Temp_EH[0]);
+    eingabeZeile(1, LA_d_T, TB_d_T, LA_Temp_EH[0], true); // a negative rise is shown as 0
     eingabeZeile(2, LA_d_Zeit, TB_d_Zeit, LA_Zeit_EH);
     setTabOrder(TB_Tankvolumen, TB_d_T);
     setTabOrder(TB_d_T, TB_d_Zeit);
@@ -56,8 +56,11 @@ void LeistgVorg1_frm::VLstg1_berechnen() { berechnen(false); }
 
 void LeistgVorg1_frm::berechnen(bool mitMeldungen)
 {
-    if (!numerisch(TB_Tankvolumen) || !numerisch(TB_d_T) || !numerisch(TB_d_Zeit))
+    m_letzte.reset();
+    if (!numerisch(TB_Tankvolumen) || !numerisch(TB_d_T) || !numerisch(TB_d_Zeit)) {
+        leistungLeeren();
         return;
+    }
     const rating::KuehlerDaten& k = m_u.KuehlerDaten;
     TankEingaben ein;
     TankErgebnis r;
@@ -68,27 +71,29 @@ void LeistgVorg1_frm::berechnen(bool mitMeldungen)
         ein.zeitMin = common::readNumber(TB_d_Zeit->text(), m_u.locale);
         r = VLstg1_rechnen(ein, k.T_Umgebung, stoffwerte(mitMeldungen));
     } catch (const std::exception&) {
-        return; // a value the properties or units cannot take changes nothing
+        leistungLeeren(); // a value the properties or units cannot take gives no result
+        return;
     }
     // The corrected inputs are shown; computing again from them gives the same result.
     if (r.zeitErsetzt)
         TB_d_Zeit->setText(m_u.locale.toString(ZeitMinimum));
     if (r.anstiegErsetzt)
         TB_d_T->setText(m_u.locale.toString(0));
-    m_letzte = r;
     leistungZeigen(r.leistung);
+    if (gespeicherteLeistung())
+        m_letzte = r;
 }
 
 void LeistgVorg1_frm::CB_zurueck_Click()
 {
     berechnen(true);
     rating::KuehlerDaten& k = m_u.KuehlerDaten;
-    if (m_letzte) {
-        k.T_mittel = m_letzte->T_mittel;
-        k.cp_Medium = m_letzte->cp_Medium;
-        k.Dichte_Medium = m_letzte->Dichte_Medium;
-        k.RhoCp_Faktor = m_letzte->RhoCp_Faktor;
-    }
+    if (!m_letzte)
+        return; // no result shown: nothing to hand over
+    k.T_mittel = m_letzte->T_mittel;
+    k.cp_Medium = m_letzte->cp_Medium;
+    k.Dichte_Medium = m_letzte->Dichte_Medium;
+    k.RhoCp_Faktor = m_letzte->RhoCp_Faktor;
     leistungUebergeben();
 }
 

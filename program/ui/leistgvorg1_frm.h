@@ -11,7 +11,8 @@ class LeistgVorg1_frm : public LeistgVorgBasis {
 public:
     explicit LeistgVorg1_frm(Umgebung umgebung, QWidget* parent = nullptr);
 
-    // Computes and shows the heat load from the three fields; non-numeric fields change nothing.
+    // Computes and shows the heat load from the three fields; a field without a number leaves the
+    // result empty.
     void VLstg1_berechnen();
 
     void CB_zurueck_Click() override;

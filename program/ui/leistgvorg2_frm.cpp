@@ -16,7 +16,7 @@ LeistgVorg2_frm::LeistgVorg2_frm(Umgebung umgebung, QWidget* parent)
     LA_T_out->setObjectName(QStringLiteral("LA_T_out"));
     TB_T_out = new QLineEdit(FR_LeistgVorgabe);
     TB_T_out->setObjectName(QStringLiteral("TB_T_out"));
-    eingabeZeile(0, LA_T_out, TB_T_out, LA_Temp_EH[0]);
+    eingabeZeile(0, LA_T_out, TB_T_out, LA_Temp_EH[0], true);
 
     TB_T_out->installEventFilter(this);
     connect(TB_T_out, &QLineEdit::textEdited, this, [this] { VLstg2_berechnen(); });
@@ -60,19 +60,24 @@ void LeistgVorg2_frm::VLstg2_berechnen() { berechnen(false); }
 
 void LeistgVorg2_frm::berechnen(bool mitMeldungen)
 {
-    if (!numerisch(TB_T_out))
+    const std::optional<AustrittErgebnis> vorige = m_letzte;
+    m_letzte.reset();
+    m_gewuenscht.reset();
+    if (!numerisch(TB_T_out)) {
+        leistungLeeren();
         return;
+    }
     const rating::KuehlerDaten& k = m_u.KuehlerDaten;
     AustrittErgebnis r;
+    double gewuenscht = 0;
     try {
-        const double gewuenscht = rating::Temp_EH_einlesen(k, TB_T_out->text(), m_u.locale);
-        const double bisher = m_letzte ? m_letzte->T_mittel : k.T_mittel;
+        gewuenscht = rating::Temp_EH_einlesen(k, TB_T_out->text(), m_u.locale);
+        const double bisher = vorige ? vorige->T_mittel : k.T_mittel;
         r = VLstg2_rechnen(gewuenscht, k.T_in, k.T_Umgebung, k.Durchfluss, bisher, stoffwerte(mitMeldungen));
     } catch (const std::exception&) {
-        return; // a value the properties or units cannot take changes nothing
+        leistungLeeren(); // a value the properties or units cannot take gives no result
+        return;
     }
-    m_T_out = r.T_out;
-    m_letzte = r;
     if (r.aufEintrittBegrenzt) {
         try {
             TB_T_out->setText(rating::Temp_EH_anzeigen(k, k.T_in, m_u.locale));
@@ -80,6 +85,10 @@ void LeistgVorg2_frm::berechnen(bool mitMeldungen)
         }
     }
     leistungZeigen(r.leistung);
+    if (gespeicherteLeistung()) {
+        m_letzte = r;
+        m_gewuenscht = gewuenscht;
+    }
 }
 
 void LeistgVorg2_frm::zeigeTemperatur(double celsius)
@@ -121,19 +130,20 @@ void LeistgVorg2_frm::CB_zurueck_Click()
 {
     rating::KuehlerDaten& k = m_u.KuehlerDaten;
     berechnen(true);
-    // No usable number in the field: the outlet temperature falls back to ambient, is shown and
-    // computed with, and the user is told.
-    if (!m_T_out || *m_T_out < k.T_Umgebung || !numerisch(TB_T_out)) {
+    if (!m_letzte)
+        return; // no result shown: nothing to hand over
+    // A temperature below ambient was computed as ambient: the field shows so, and the user is told.
+    if (*m_gewuenscht < k.T_Umgebung) {
         zeigeTemperatur(k.T_Umgebung);
         berechnen(true);
         m_u.boxes.show(text(MSG_Text), common::mb::Information);
+        if (!m_letzte)
+            return;
     }
-    if (m_letzte) {
-        k.T_out = m_letzte->T_out;
-        k.T_mittel = m_letzte->T_mittel;
-        k.cp_Medium = m_letzte->cp_Medium;
-        k.Dichte_Medium = m_letzte->Dichte_Medium;
-    }
+    k.T_out = m_letzte->T_out;
+    k.T_mittel = m_letzte->T_mittel;
+    k.cp_Medium = m_letzte->cp_Medium;
+    k.Dichte_Medium = m_letzte->Dichte_Medium;
     leistungUebergeben();
 }
 

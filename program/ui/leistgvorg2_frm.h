@@ -12,8 +12,8 @@ class LeistgVorg2_frm : public LeistgVorgBasis {
 public:
     explicit LeistgVorg2_frm(Umgebung umgebung, QWidget* parent = nullptr);
 
-    // Computes and shows the heat load from the wanted outlet temperature; a non-numeric field
-    // changes nothing.
+    // Computes and shows the heat load from the wanted outlet temperature; a field without a
+    // number leaves the result empty.
     void VLstg2_berechnen();
     // Fills the message shown when the outlet temperature had to be raised to ambient.
     void Init_Leistg2_MSG_Texte();
@@ -35,7 +35,7 @@ private:
     // Shows a temperature in TB_T_out as the program (then recomputes, as an edit would).
     void zeigeTemperatur(double celsius);
 
-    std::optional<double> m_T_out;
+    std::optional<double> m_gewuenscht; // the temperature typed, °C, of the result shown
     std::optional<AustrittErgebnis> m_letzte;
 };
 

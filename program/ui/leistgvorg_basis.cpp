@@ -7,6 +7,7 @@
 #include "program/rating/stoffwerte.h"
 #include "program/rating/units.h"
 #include "program/ui/info_zeichensatz.h"
+#include "program/ui/numericfieldvalidator.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,11 +18,12 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace ui {
 
 LeistgVorgBasis::LeistgVorgBasis(Umgebung umgebung, const QString& objectName, QWidget* parent)
-    : QDialog(parent), m_u(std::move(umgebung))
+    : QDialog(parent), m_u(std::move(umgebung)), m_trenner(m_u.locale.decimalPoint())
 {
     setObjectName(objectName);
     setModal(true);
@@ -58,12 +60,14 @@ LeistgVorgBasis::LeistgVorgBasis(Umgebung umgebung, const QString& objectName, Q
         common::UserActionScope scope(m_u.boxes);
         CB_zurueck_Click();
     });
-    leistungZeigen(0);
+    leistungLeeren();
     markFocusClearly(this);
 }
 
-void LeistgVorgBasis::eingabeZeile(int row, QLabel* label, QLineEdit* field, QLabel* unit)
+void LeistgVorgBasis::eingabeZeile(int row, QLabel* label, QLineEdit* field, QLabel* unit, bool minus)
 {
+    auto* rule = new NumericFieldValidator(field, minus, m_trenner);
+    rule->setHinweis([this] { return text(m_u.Texte.Text_690).arg(m_trenner); });
     field->setAlignment(Qt::AlignRight);
     field->setMinimumWidth(90);
     m_eingaben->addWidget(label, row, 0);
@@ -129,7 +133,10 @@ void LeistgVorgBasis::gemeinsameTexteSetzen()
     int index = k.EH_Temp;
     Temp_EH_setzen(index);
     // A unit switched while the dialog was hidden: the stored load in the current unit.
-    leistungZeigen(m_leistung);
+    if (m_leistung)
+        leistungZeigen(*m_leistung);
+    else
+        leistungLeeren();
 }
 
 Stoffwertfunktionen LeistgVorgBasis::stoffwerte(bool mitMeldungen)
@@ -150,14 +157,26 @@ Stoffwertfunktionen LeistgVorgBasis::stoffwerte(bool mitMeldungen)
 
 void LeistgVorgBasis::leistungZeigen(double watt)
 {
-    m_leistung = watt;
     QString shown;
     try {
         shown = rating::Leistung_EH_anzeigen(m_u.KuehlerDaten, watt, m_u.locale);
     } catch (const std::exception&) {
-        shown.clear(); // a load the unit cannot show stays empty
+        shown.clear();
     }
+    if (shown.isEmpty() || !std::isfinite(watt)) {
+        leistungLeeren();
+        return;
+    }
+    m_leistung = watt;
     TB_VLeistg->setText(shown);
+    CB_zurueck->setEnabled(true);
+}
+
+void LeistgVorgBasis::leistungLeeren()
+{
+    m_leistung.reset();
+    TB_VLeistg->clear();
+    CB_zurueck->setEnabled(false);
 }
 
 bool LeistgVorgBasis::numerisch(const QLineEdit* field) const
@@ -167,7 +186,9 @@ bool LeistgVorgBasis::numerisch(const QLineEdit* field) const
 
 void LeistgVorgBasis::leistungUebergeben()
 {
-    m_u.KuehlerDaten.KLeistung = m_leistung;
+    if (!m_leistung)
+        return;
+    m_u.KuehlerDaten.KLeistung = *m_leistung;
     hide();
     if (m_u.leistungUebernommen)
         m_u.leistungUebernommen();

@@ -5,7 +5,9 @@
 //
 // The dialogs compute into their own members. The operating point is written only when the user
 // takes the result over; a dialog closed any other way leaves it as it was. What is handed over
-// is exactly the heat load the result field shows.
+// is exactly the heat load the result field shows: while an input is no number of the user's
+// locale, empty or beyond what can be computed, the result field is empty and the take-over button
+// hands over nothing.
 #include "common/messages.h"
 #include "program/rating/kuehlerdaten.h"
 #include "program/texts/texte.h"
@@ -40,8 +42,8 @@ public:
         std::function<void()> leistungUebernommen;
     };
 
-    // The heat load the dialog last computed and shows, W (0 before the first computation).
-    double gespeicherteLeistung() const { return m_leistung; }
+    // The heat load the dialog shows, W; none while its result field is empty.
+    std::optional<double> gespeicherteLeistung() const { return m_leistung; }
     // The font character set of the current language, taken on each showing.
     int fontCharset() const { return m_fontCharset; }
     // Replaces the medium's property functions (tests use fixed values).
@@ -71,17 +73,22 @@ protected:
 
     // The text of the current language (any other language number counts as English).
     const QString& text(const texts::SprachText& s) const;
-    // Adds a row of label, entry field and unit to the input frame.
-    void eingabeZeile(int row, QLabel* label, QLineEdit* field, QLabel* unit);
+    // Adds a row of label, entry field and unit to the input frame. The field takes digits and the
+    // locale's decimal separator, and the minus sign when `minus` is set.
+    void eingabeZeile(int row, QLabel* label, QLineEdit* field, QLabel* unit, bool minus = false);
     // Captions of the shared controls, the character set and the temperature unit.
     void gemeinsameTexteSetzen();
     // The medium's properties: quiet while typing, with the engine's messages on take-over.
     Stoffwertfunktionen stoffwerte(bool mitMeldungen);
-    // Stores the load and shows it in the display power unit.
+    // Stores the load and shows it in the display power unit; a load the unit cannot show leaves
+    // the result empty.
     void leistungZeigen(double watt);
+    // No result: the field empty, nothing to hand over.
+    void leistungLeeren();
     // Whether a field holds a number in the user's locale.
     bool numerisch(const QLineEdit* field) const;
-    // KLeistung := the shown load; hides the dialog; hands over to the main window.
+    // KLeistung := the shown load; hides the dialog; hands over to the main window. Without a
+    // shown load nothing happens.
     void leistungUebergeben();
 
     Umgebung m_u;
@@ -93,7 +100,8 @@ private:
         int present(const QString&, int style, const QString&) override { return common::mb::firstAnswer(style); }
     };
 
-    double m_leistung = 0;
+    std::optional<double> m_leistung;
+    QString m_trenner; // the locale's decimal separator, for the fields' key rule
     int m_fontCharset = 0;
     QGridLayout* m_eingaben = nullptr;
     QLineEdit* m_erstesFeld = nullptr; // where the dialog starts: its first entry field

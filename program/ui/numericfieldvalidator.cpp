@@ -3,6 +3,7 @@
 #include "program/ui/keyfilter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QMimeData>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 namespace ui {
 
@@ -18,7 +20,11 @@ NumericFieldValidator::NumericFieldValidator(QLineEdit* field, bool allowMinus, 
     : QValidator(field), m_field(field), m_allowMinus(allowMinus), m_DezimalTrenner(DezimalTrenner),
       m_text(field->text())
 {
-    connect(field, &QLineEdit::textChanged, this, [this](const QString& text) { m_text = text; });
+    connect(field, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_text = text;
+        m_letzterHinweis.clear();
+    });
+    connect(field, &QLineEdit::inputRejected, this, &NumericFieldValidator::verweigert);
     field->setValidator(this);
     field->installEventFilter(this);
 }
@@ -41,26 +47,39 @@ QValidator::State NumericFieldValidator::validate(QString& input, int& pos) cons
         return Acceptable;
     if (keepInsertion(m_text, input, m_allowMinus, m_DezimalTrenner))
         return Acceptable;
+    const Einfuegung e = eingefuegt(m_text, input);
+    const qsizetype nachher = input.size();
+    const QString neu = input.mid(e.anfang, nachher - e.anfang - e.ende);
+    // A "." typed where the separator is "," means the separator (as on many keypads, and as
+    // English habit types it): it becomes "," while the field holds none. Dropped, the digits
+    // would run together into a value ten or a hundred times too large.
+    if (neu == QLatin1String(".") && m_DezimalTrenner.startsWith(QLatin1Char(','))) {
+        const QString rest = input.left(e.anfang) + input.right(e.ende);
+        if (rest.contains(QLatin1Char(',')))
+            return Invalid;
+        input[e.anfang] = QLatin1Char(',');
+        return keepInsertion(m_text, input, m_allowMinus, m_DezimalTrenner) ? Acceptable : Invalid;
+    }
     // What was inserted, without the white space around it: a spreadsheet cell copies "25" with a
     // line break, a text often " 25 ". The rule then judges what was meant.
-    const qsizetype vorher = m_text.size();
-    const qsizetype nachher = input.size();
-    qsizetype anfang = 0;
-    while (anfang < vorher && anfang < nachher && m_text[anfang] == input[anfang])
-        ++anfang;
-    qsizetype ende = 0;
-    while (ende < vorher - anfang && ende < nachher - anfang && m_text[vorher - 1 - ende] == input[nachher - 1 - ende])
-        ++ende;
-    const QString eingefuegt = input.mid(anfang, nachher - anfang - ende);
-    const QString getrimmt = eingefuegt.trimmed();
-    if (getrimmt.size() == eingefuegt.size())
+    const QString getrimmt = neu.trimmed();
+    if (getrimmt.size() == neu.size())
         return Invalid;
-    const QString kandidat = input.left(anfang) + getrimmt + input.right(ende);
+    const QString kandidat = input.left(e.anfang) + getrimmt + input.right(e.ende);
     if (!keepInsertion(m_text, kandidat, m_allowMinus, m_DezimalTrenner))
         return Invalid;
     input = kandidat;
-    pos = static_cast<int>(anfang + getrimmt.size());
+    pos = static_cast<int>(e.anfang + getrimmt.size());
     return Acceptable;
+}
+
+void NumericFieldValidator::verweigert()
+{
+    // A refused key or paste is not silent: the user hears it and reads why beside the field.
+    QApplication::beep();
+    m_letzterHinweis = m_hinweis ? m_hinweis() : QString();
+    if (!m_letzterHinweis.isEmpty())
+        QToolTip::showText(m_field->mapToGlobal(QPoint(0, m_field->height())), m_letzterHinweis, m_field);
 }
 
 bool NumericFieldValidator::eventFilter(QObject* watched, QEvent* event)

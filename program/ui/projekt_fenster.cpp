@@ -9,6 +9,7 @@
 #include "common/numread.h"
 #include "platform/apppaths.h"
 #include "program/project/projekt_befehle.h"
+#include "program/project/projektdatei_datei.h"
 #include "program/project/projektdatei_zustand.h"
 #include "program/rating/units.h"
 #include "program/texts/startup_caption.h"
@@ -54,6 +55,31 @@ public:
         return project::Projekt_Schreiben(z.System(), z.Texte, m_w.m_boxes, pfad, m_w.ProjektFile_Schreiben());
     }
     void neu() override { m_w.Projekt_Neu_Init(); }
+    bool weichtAb(const QString& pfad) override
+    {
+        const project::Ladeergebnis datei = project::ladeProjektDatei(pfad);
+        return datei.status != project::LadeStatus::Geladen || !zeigtDasselbe(datei.dekodiert.satz);
+    }
+
+private:
+    // Whether saving now would keep what the file holds. The region stays the program's for the
+    // whole run whatever a file says, and the report sections' captions follow the language;
+    // neither is an edit of the project.
+    bool zeigtDasselbe(const project::ProjektSatz& datei) const
+    {
+        project::ProjektSatz fenster = m_w.ProjektFile_Schreiben();
+        fenster.Region_US = datei.Region_US;
+        for (std::size_t i = 0; i < fenster.Optionen.size(); ++i) {
+            fenster.Optionen[i].Caption = datei.Optionen[i].Caption;
+            fenster.Optionen[i].Zusatz = datei.Optionen[i].Zusatz;
+        }
+        // An emptied field and a field holding 0 are two different projects.
+        const auto leer = [](const project::ProjektSatz& s) {
+            return std::array{project::istLeeresFeld(s.Durchfluss), project::istLeeresFeld(s.T_in),
+                project::istLeeresFeld(s.T_Umgebung), project::istLeeresFeld(s.KLeistung)};
+        };
+        return fenster == datei && leer(fenster) == leer(datei);
+    }
 
 private:
     Kelto_VX_Menu& m_w;

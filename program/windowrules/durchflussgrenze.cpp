@@ -21,17 +21,25 @@ QString durchflussGrenzeText(const texts::Texte& t, DurchflussWarnung grenze, co
     return inSprache(t, anfang) + wert + QLatin1Char(' ') + einheit + QLatin1Char(')');
 }
 
-QString keineLeistungText(const texts::Texte& t, DurchflussWarnung grenze, const QString& wert,
-                          const QString& einheit)
+QString tragenderDurchflussText(const texts::Texte& t, const QString& wert, const QString& einheit)
+{
+    return inSprache(t, t.Text_691).arg(wert, einheit);
+}
+
+QString durchflussBereichText(const texts::Texte& t, const QString& von, const QString& bis, const QString& einheit)
+{
+    return inSprache(t, t.Text_692).arg(von, bis, einheit);
+}
+
+QString keineLeistungText(const texts::Texte& t, const QString& hilfe)
 {
     // The flow message's third line (outlet below ambient) does not apply: no outlet is computed.
     QStringList zeilen = inSprache(t, t.Text_132).split(CrLf);
     zeilen = zeilen.mid(0, 2);
     for (QString& z : zeilen)
         z = z.trimmed();
-    const QString limit = durchflussGrenzeText(t, grenze, wert, einheit);
-    if (!limit.isEmpty())
-        zeilen << limit;
+    if (!hilfe.isEmpty())
+        zeilen << hilfe;
     return zeilen.join(CrLf);
 }
 

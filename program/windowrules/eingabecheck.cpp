@@ -25,6 +25,18 @@ EingabePruefung pruefeEingabe(const EingabeDaten& d, const QLocale& locale, cons
         r.T_in = u.temperatur(d.T_in.text);
         r.T_in_gelesen = true;
     }
+    // A field the user emptied, or left without a number, holds what an empty field holds
+    // everywhere else (a new project, a saved and reopened one): 0. So a flow shown as a mass flow
+    // is shown at the density of 0 degC while the inlet is empty, before a save as after it.
+    const auto geleert = [&](const EingabeFeld& f, const std::optional<double>& zahl, double& wert, bool& gelesen) {
+        if (!zahl && f.bearbeitet) {
+            wert = 0;
+            gelesen = true;
+        }
+    };
+    geleert(d.T_Umgebung, umgebung, r.T_Umgebung, r.T_Umgebung_gelesen);
+    geleert(d.T_in, einlass, r.T_in, r.T_in_gelesen);
+    geleert(d.Durchfluss, flow, r.Durchfluss, r.Durchfluss_gelesen);
     if (flow && d.Durchfluss.bearbeitet) {
         r.Durchfluss = u.durchfluss(d.Durchfluss.text, r.T_in);
         r.Durchfluss_gelesen = true;

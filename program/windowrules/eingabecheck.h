@@ -30,7 +30,7 @@ struct EingabePruefung {
     double T_Umgebung = 0;
     double T_in = 0;
     double Durchfluss = 0;
-    // The fields whose value was taken from their text (numeric and edited).
+    // The fields whose value was taken from their text (edited: its number, or 0 without one).
     bool T_Umgebung_gelesen = false;
     bool T_in_gelesen = false;
     bool Durchfluss_gelesen = false;
@@ -39,7 +39,8 @@ struct EingabePruefung {
 // Numeric means a complete, finite parse with the locale's decimal separator. A field's value is
 // read from its text only when the user edited it; otherwise the exact stored value is kept, so a
 // field rewritten at display precision never moves the operating point. A numeric, edited field is
-// read whether or not the operating point is complete.
+// read whether or not the operating point is complete; an edited field without a number gives 0,
+// the value of an empty field.
 EingabePruefung pruefeEingabe(const EingabeDaten& daten, const QLocale& locale, const EingabeUmrechnung& umrechnung);
 
 } // namespace ui

@@ -1,8 +1,11 @@
 #include "program/windowrules/groessensuche.h"
 
+#include "program/rating/enginemessages.h"
 #include "program/rating/selection.h"
+#include "program/windowrules/ergebnisaufruf.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -12,6 +15,12 @@ bool istHydraulik(long baureihe)
 {
     return baureihe == catalogue::Hydro_Optim || baureihe == catalogue::Hydro_Rough;
 }
+
+// Tries flows without showing anything: every message is answered as if confirmed.
+class Still final : public common::MessageBoxes {
+protected:
+    int present(const QString&, int style, const QString&) override { return common::mb::firstAnswer(style); }
+};
 
 } // namespace
 
@@ -48,6 +57,94 @@ int sucheGroesse(rating::KuehlerDaten& k, catalogue::KDaten_Tab& kd, catalogue::
     // would be shown at another one, where a smaller size may fit. Search once at the speed shown.
     catalogue::setzeHydroStufe(hc, stufe);
     return sucheBeiStufe(k, kd, hc, boxes);
+}
+
+std::pair<int, int> stufenDerBaureihe(const catalogue::KTabelle& tabelle, int typMax)
+{
+    std::optional<std::pair<int, int>> bereich;
+    for (int i = 0; i <= typMax && i < static_cast<int>(tabelle.size()); ++i) {
+        const catalogue::KTabSatz& r = catalogue::oelSatz(tabelle, i);
+        const int lo = static_cast<int>(std::lround(r.Stufe_min));
+        const int hi = static_cast<int>(std::lround(r.Stufe_max));
+        if (hi < lo || hi <= 0)
+            continue;
+        bereich = bereich ? std::pair{std::min(bereich->first, lo), std::max(bereich->second, hi)} : std::pair{lo, hi};
+    }
+    return bereich.value_or(std::pair{0, 0});
+}
+
+std::optional<std::pair<double, double>> durchflussBereich(const rating::KuehlerDaten& k, catalogue::KDaten_Tab& kd,
+                                                           catalogue::KDaten_HC_Tab& hc)
+{
+    catalogue::Hydro_Stufe_anwenden(kd, hc);
+    int typMax = 0;
+    const catalogue::KTabelle* tabelle = catalogue::waehleTabelle(kd, k.Kuehler_Baureihe, typMax);
+    if (tabelle == nullptr)
+        return std::nullopt;
+    std::optional<std::pair<double, double>> bereich;
+    for (int i = 0; i <= typMax && i < static_cast<int>(tabelle->size()); ++i) {
+        const catalogue::KTabSatz& r = catalogue::oelSatz(*tabelle, i);
+        if (!r.isAvailable())
+            continue;
+        bereich = bereich ? std::pair{std::min(bereich->first, r.Q_min), std::max(bereich->second, r.Q_max)}
+                          : std::pair{r.Q_min, r.Q_max};
+    }
+    return bereich;
+}
+
+bool baureiheTraegtLast(const rating::KuehlerDaten& k, catalogue::KDaten_Tab& kd, catalogue::KDaten_HC_Tab& hc,
+                        double durchfluss)
+{
+    Still still;
+    rating::KuehlerDaten versuch = k;
+    versuch.Durchfluss = durchfluss;
+    versuch.Stoffwert_Fehler = false;
+    const int zeile = sucheBeiStufe(versuch, kd, hc, still);
+    if (zeile < 0)
+        return false;
+    versuch.Typ_Index = zeile;
+    rating::KuehlerErgebnis_berechnen(versuch, kd, still);
+    if (zeile >= static_cast<int>(versuch.KErgebnis.size()) || versuch.KErgebnis[static_cast<std::size_t>(zeile)].TypCode.isEmpty())
+        return false;
+    texts::Texte keineTexte;
+    const rating::Meldungen meldungen = rating::meldungenAus(keineTexte, still);
+    const ErgebnisWerte w = berechneErgebnis(ergebnisEingang(versuch), ergebnisFunktionen(versuch, kd, meldungen));
+    return !w.keineLeistung && !w.leistungNichtAbfuehrbar && !versuch.Stoffwert_Fehler && std::isfinite(w.Abgef_Leistg)
+        && w.Abgef_Leistg >= k.KLeistung;
+}
+
+std::optional<double> kleinsterTragenderDurchfluss(const rating::KuehlerDaten& k, catalogue::KDaten_Tab& kd,
+                                                   catalogue::KDaten_HC_Tab& hc, double ab)
+{
+    const std::optional<std::pair<double, double>> bereich = durchflussBereich(k, kd, hc);
+    if (!bereich || !(k.KLeistung > 0))
+        return std::nullopt;
+    // Upward in steps of 2 % from the flow given, then halved down to the edge between the last
+    // flow that does not and the first that does.
+    const double oben = bereich->second * 1.05;
+    double q = std::max(ab, 1e-3);
+    if (baureiheTraegtLast(k, kd, hc, q))
+        return q;
+    double tief = q;
+    std::optional<double> hoch;
+    while (q < oben) {
+        q = std::min(q * 1.02 + 0.01, oben);
+        if (baureiheTraegtLast(k, kd, hc, q)) {
+            hoch = q;
+            break;
+        }
+        tief = q;
+    }
+    if (!hoch)
+        return std::nullopt;
+    while (*hoch - tief > 1e-3 * *hoch) {
+        const double mitte = (tief + *hoch) / 2;
+        if (baureiheTraegtLast(k, kd, hc, mitte))
+            hoch = mitte;
+        else
+            tief = mitte;
+    }
+    return hoch;
 }
 
 } // namespace ui

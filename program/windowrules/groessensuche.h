@@ -7,6 +7,9 @@
 #include "program/catalogue/kdaten_tab.h"
 #include "program/rating/kuehlerdaten.h"
 
+#include <optional>
+#include <utility>
+
 namespace ui {
 
 // The speed step the result shows for a hydraulic size: the current step moved into the size's own
@@ -24,5 +27,25 @@ int sucheBeiStufe(rating::KuehlerDaten& k, catalogue::KDaten_Tab& kd, catalogue:
 // runs once more at it. The caller runs the completion pass afterwards, as after any search.
 int sucheGroesse(rating::KuehlerDaten& k, catalogue::KDaten_Tab& kd, catalogue::KDaten_HC_Tab& hc,
                  common::MessageBoxes& boxes);
+
+// The speed steps some size of the table permits: the lowest Stufe_min and the highest Stufe_max
+// of its rows 0 to typMax ({0, 0} for a table without them).
+std::pair<int, int> stufenDerBaureihe(const catalogue::KTabelle& tabelle, int typMax);
+
+// The flows the series Kuehler_Baureihe is made for at the current hydraulic step: the lowest
+// Q_min and the highest Q_max of its available sizes, l/min; none without such a size.
+std::optional<std::pair<double, double>> durchflussBereich(const rating::KuehlerDaten& k, catalogue::KDaten_Tab& kd,
+                                                           catalogue::KDaten_HC_Tab& hc);
+
+// Whether the series rejects the load KLeistung at the flow `durchfluss` (l/min), the operating
+// point's temperatures and medium and the current hydraulic step: the size its search chooses
+// there shows a result that carries at least the load. Nothing is shown and k is not changed.
+bool baureiheTraegtLast(const rating::KuehlerDaten& k, catalogue::KDaten_Tab& kd, catalogue::KDaten_HC_Tab& hc,
+                        double durchfluss);
+
+// The lowest flow above `ab` (l/min), up to the series' highest flow, at which the series rejects
+// the load (baureiheTraegtLast); none when no such flow does. Found to within a thousandth.
+std::optional<double> kleinsterTragenderDurchfluss(const rating::KuehlerDaten& k, catalogue::KDaten_Tab& kd,
+                                                   catalogue::KDaten_HC_Tab& hc, double ab);
 
 } // namespace ui

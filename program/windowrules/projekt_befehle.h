@@ -31,6 +31,9 @@ public:
     virtual bool speichern(const QString& pfad) = 0;
     // The window as an empty, untitled project.
     virtual void neu() = 0;
+    // Whether what the window holds differs from what the project file pfad holds (also when the
+    // file cannot be read): reloading it would then drop edits.
+    virtual bool weichtAb(const QString& pfad) = 0;
 };
 
 // The dialogs of the commands; an empty answer means cancelled.

@@ -4,6 +4,7 @@
 
 #include "program/ui/widgets/updown.h"
 
+#include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -66,23 +67,48 @@ TEST_F(Grenzfenster, NoSizeWithHeatAtTheFlowSaysWhy)
     w->OBox_AC->click();
     ASSERT_EQ(k().Kuehler_Baureihe, catalogue::AC_Optim);
     punkt("60", "30", "10", "20");
-    // Nothing fits 20 kW at 10 l/min; the largest size works from 113.6 l/min on.
+    // Nothing fits 20 kW at 10 l/min. The message names the lowest flow at which a size of the
+    // series rejects the heat, far below the 113.6 l/min from which the largest size works, and
+    // at most the 50 l/min at which A140 does it.
     EXPECT_EQ(w->TB_Kuehlertyp->text(), "---");
     EXPECT_TRUE(w->TB_Abgef_Leistg->text().isEmpty());
     EXPECT_TRUE(w->TB_LeistgReserve->text().isEmpty());
     EXPECT_FALSE(w->reserveIsRed());
-    EXPECT_EQ(gezeigt(), QStringList{"Heat rejection not possible with this medium flow!\r\n"
-                                     "Heat rejection or medium flow has to be adapted!\r\n"
-                                     "Flow too low (min. 113.6 l/min)"});
+    // The flow named by the message's last line, read through the template of the language.
+    const auto genannt = [&](int sprache) {
+        const QStringList p = gezeigt();
+        if (p.size() != 1)
+            return QString();
+        const QStringList zeilen = p[0].split("\r\n");
+        const QString vorlage = zustand->Texte.Text_691[static_cast<std::size_t>(sprache)];
+        const QString anfang = vorlage.left(vorlage.indexOf("%1"));
+        if (zeilen.size() != 3 || !zeilen[2].startsWith(anfang))
+            return QString();
+        const QString wert = zeilen[2].mid(anfang.size()).section(' ', 0, 0);
+        return zeilen[2] == vorlage.arg(wert, w->LA_Q_EH[0]->text()) ? wert : QString();
+    };
+    const QString englisch = genannt(1);
+    ASSERT_FALSE(englisch.isEmpty()) << gezeigt().join("|").toStdString();
+    EXPECT_TRUE(gezeigt()[0].startsWith("Heat rejection not possible with this medium flow!\r\n"
+                                         "Heat rejection or medium flow has to be adapted!\r\n"));
+    EXPECT_GT(englisch.toDouble(), 10);
+    EXPECT_LE(englisch.toDouble(), 50);
 
-    // German, and a flow the smaller sizes carry but still none of them the load: the same answer.
+    // German, and a flow the smaller sizes carry but still none of them the load: the same flow.
     w->Sprache_setzen(0);
     boxes.clear();
     type(w->TB_Durchfluss, "20");
     EXPECT_EQ(w->TB_Kuehlertyp->text(), "---");
-    EXPECT_EQ(gezeigt(), QStringList{"Leistung kann mit dieser Durchfluss-Menge nicht abgeführt werden!\r\n"
-                                     "Leistungsvorgabe oder Durchfluss muss angepasst werden!\r\n"
-                                     "Durchfluss zu niedrig (Min. 113.6 l/min)"});
+    EXPECT_EQ(genannt(0), englisch);
+    EXPECT_TRUE(gezeigt()[0].startsWith("Leistung kann mit dieser Durchfluss-Menge nicht abgeführt werden!\r\n"));
+
+    // The flow named is a result that carries the load.
+    boxes.clear();
+    type(w->TB_Durchfluss, englisch);
+    EXPECT_NE(w->TB_Kuehlertyp->text(), "---");
+    EXPECT_GE(k().Leistg_Reserve, 0);
+    EXPECT_TRUE(boxes.shown.empty());
+    type(w->TB_Durchfluss, "20");
 
     // A load that a size carries at this flow is a result again.
     boxes.clear();

@@ -88,7 +88,7 @@ TEST_F(HilfsfensterTest, TankLoadReachesTheMainWindowExactlyAndSearches)
     ASSERT_TRUE(w->CB_Leistung_d_TempA->isEnabled());
     w->CB_Leistung_d_TempA->click();
     ASSERT_EQ(geoeffnet, QStringList{"LeistgVorg1_frm"});
-    const double uebergeben = hilfe->tankDialog().gespeicherteLeistung();
+    const double uebergeben = hilfe->tankDialog().gespeicherteLeistung().value_or(-1);
     EXPECT_GT(uebergeben, 3000);
     EXPECT_EQ(k().KLeistung, uebergeben);
     EXPECT_EQ(w->TB_KLeistung->text(), rating::Leistung_EH_anzeigen(k(), uebergeben, zustand->locale));

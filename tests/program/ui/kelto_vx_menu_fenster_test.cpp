@@ -308,7 +308,7 @@ TEST_F(FensterTest, EnterInTheTankDialogKeepsTheHeatLoadUntilTakenOver)
         EXPECT_EQ(w->TB_Kuehlertyp->text(), coolerBefore);
     }
     ASSERT_TRUE(dlg.CB_zurueck->hasFocus());
-    const double computed = dlg.gespeicherteLeistung();
+    const double computed = dlg.gespeicherteLeistung().value_or(-1);
     ASSERT_GT(computed, 0);
     QTest::keyClick(dlg.CB_zurueck, Qt::Key_Return);
     EXPECT_FALSE(dlg.isVisible());

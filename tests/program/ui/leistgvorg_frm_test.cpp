@@ -90,27 +90,40 @@ TEST_F(LeistgVorgTest, TankDialogComputesWhileTyping)
 
     tippe(dlg.TB_Tankvolumen, QStringLiteral("100"));
     tippe(dlg.TB_d_T, QStringLiteral("10"));
-    EXPECT_DOUBLE_EQ(dlg.gespeicherteLeistung(), 0); // time still empty: nothing computed
+    EXPECT_FALSE(dlg.gespeicherteLeistung()); // time still empty: no result
+    EXPECT_TRUE(dlg.TB_VLeistg->text().isEmpty());
+    EXPECT_FALSE(dlg.CB_zurueck->isEnabled());
     tippe(dlg.TB_d_Zeit, QStringLiteral("10"));
-    EXPECT_NEAR(dlg.gespeicherteLeistung(), 2755.0, 1e-9);
+    EXPECT_NEAR(dlg.gespeicherteLeistung().value_or(-1), 2755.0, 1e-9);
+    EXPECT_TRUE(dlg.CB_zurueck->isEnabled());
     EXPECT_EQ(dlg.TB_VLeistg->text(), alsLeistung(2755.0));
 
     // Time 0 is replaced by 0.1 minute, and the field says so.
     tippe(dlg.TB_d_Zeit, QStringLiteral("0"));
     EXPECT_EQ(dlg.TB_d_Zeit->text(), QStringLiteral("0.1"));
-    EXPECT_NEAR(dlg.gespeicherteLeistung(), 275500.0, 1e-6);
+    EXPECT_NEAR(dlg.gespeicherteLeistung().value_or(-1), 275500.0, 1e-6);
 
     // A negative rise becomes 0, and so does the load.
     tippe(dlg.TB_d_Zeit, QStringLiteral("10"));
     tippe(dlg.TB_d_T, QStringLiteral("-5"));
     EXPECT_EQ(dlg.TB_d_T->text(), QStringLiteral("0"));
-    EXPECT_EQ(dlg.gespeicherteLeistung(), 0);
+    EXPECT_EQ(dlg.gespeicherteLeistung(), 0.0);
     EXPECT_EQ(dlg.TB_VLeistg->text(), alsLeistung(0));
 
-    // Text that is no number changes nothing.
+    // A letter never reaches a field; a field left without a number leaves the result empty, and
+    // the result comes back with the number.
     tippe(dlg.TB_d_T, QStringLiteral("10"));
     tippe(dlg.TB_Tankvolumen, QStringLiteral("x"));
-    EXPECT_NEAR(dlg.gespeicherteLeistung(), 2755.0, 1e-9);
+    EXPECT_TRUE(dlg.TB_Tankvolumen->text().isEmpty());
+    for (const char* keinZahl : {"", ".", "1.0.", "-"}) {
+        tippe(dlg.TB_d_T, QString::fromLatin1(keinZahl));
+        EXPECT_FALSE(dlg.gespeicherteLeistung()) << keinZahl;
+        EXPECT_TRUE(dlg.TB_VLeistg->text().isEmpty()) << keinZahl;
+        EXPECT_FALSE(dlg.CB_zurueck->isEnabled()) << keinZahl;
+    }
+    tippe(dlg.TB_Tankvolumen, QStringLiteral("100"));
+    tippe(dlg.TB_d_T, QStringLiteral("10"));
+    EXPECT_NEAR(dlg.gespeicherteLeistung().value_or(-1), 2755.0, 1e-9);
 }
 
 TEST_F(LeistgVorgTest, TankDialogReadsGallonsAndFahrenheitDifferences)
@@ -123,7 +136,7 @@ TEST_F(LeistgVorgTest, TankDialogReadsGallonsAndFahrenheitDifferences)
     EXPECT_EQ(dlg.LA_Volumen_EH->text(), QStringLiteral("Gallons"));
     EXPECT_EQ(dlg.LA_Temp_EH[0]->text(), texte.Text_568[0]);
     tankTest(dlg, "100", "18", "10"); // 18 °F of rise are 10 K
-    EXPECT_NEAR(dlg.gespeicherteLeistung(), 10428.81006, 1e-6); // 870 · 1.9 · 378.5412 l · 10 K / 600 s
+    EXPECT_NEAR(dlg.gespeicherteLeistung().value_or(-1), 10428.81006, 1e-6); // 870 · 1.9 · 378.5412 l · 10 K / 600 s
 }
 
 TEST_F(LeistgVorgTest, TankTakeOverHandsOverExactlyTheShownLoad)
@@ -133,7 +146,7 @@ TEST_F(LeistgVorgTest, TankTakeOverHandsOverExactlyTheShownLoad)
     dlg.setStoffwerte(fest());
     dlg.show();
     tankTest(dlg, "100", "10", "7");
-    const double shown = dlg.gespeicherteLeistung();
+    const double shown = dlg.gespeicherteLeistung().value_or(-1);
     EXPECT_NEAR(shown, 3935.714285714286, 1e-9); // 870 · 1.9 · 100 l · 10 K / 420 s
     QTest::mouseClick(dlg.CB_zurueck, Qt::LeftButton);
     EXPECT_EQ(uebernahmen, 1);
@@ -194,7 +207,7 @@ TEST_F(LeistgVorgTest, EnterInAFieldMovesOnAndOnlyTheButtonTakesOver)
     EXPECT_EQ(uebernahmen, 1);
     QTest::keyClick(dlg2.CB_zurueck, Qt::Key_Enter);
     EXPECT_EQ(uebernahmen, 2);
-    EXPECT_EQ(k.KLeistung, dlg2.gespeicherteLeistung());
+    EXPECT_EQ(k.KLeistung, dlg2.gespeicherteLeistung().value_or(-1));
 }
 
 TEST_F(LeistgVorgTest, DialogsLeftByTheCloseBoxChangeNothing)
@@ -231,11 +244,11 @@ TEST_F(LeistgVorgTest, OutletDialogComputesAndTakesOver)
     EXPECT_EQ(dlg.windowTitle(), texte.Text_124[0]);
     EXPECT_EQ(dlg.LA_T_out->text(), texte.Text_165[0]);
     tippe(dlg.TB_T_out, QStringLiteral("50"));
-    EXPECT_NEAR(dlg.gespeicherteLeistung(), 27550.0, 1e-9);
+    EXPECT_NEAR(dlg.gespeicherteLeistung().value_or(-1), 27550.0, 1e-9);
     EXPECT_EQ(dlg.TB_VLeistg->text(), alsLeistung(27550.0));
     QTest::mouseClick(dlg.CB_zurueck, Qt::LeftButton);
     EXPECT_EQ(uebernahmen, 1);
-    EXPECT_EQ(kLeistungBeiUebernahme, dlg.gespeicherteLeistung());
+    EXPECT_EQ(kLeistungBeiUebernahme, dlg.gespeicherteLeistung().value_or(-1));
     EXPECT_DOUBLE_EQ(k.T_out, 50);
     EXPECT_DOUBLE_EQ(k.T_mittel, 55);
     EXPECT_TRUE(boxes.shown.empty());
@@ -249,12 +262,12 @@ TEST_F(LeistgVorgTest, OutletDialogKeepsTheTemperatureBetweenAmbientAndInlet)
     // At or above the inlet temperature: the inlet temperature, and no load.
     tippe(dlg.TB_T_out, QStringLiteral("65"));
     EXPECT_EQ(dlg.TB_T_out->text(), alsTemperatur(60));
-    EXPECT_EQ(dlg.gespeicherteLeistung(), 0);
+    EXPECT_EQ(dlg.gespeicherteLeistung(), 0.0);
 
     // Below ambient: computed with ambient at once, shown as ambient when the field is left.
     tippe(dlg.TB_T_out, QStringLiteral("15"));
     EXPECT_EQ(dlg.TB_T_out->text(), QStringLiteral("15"));
-    EXPECT_NEAR(dlg.gespeicherteLeistung(), 110200, 1e-9); // 40 K · 100/60 l/s · 0.870 kg/l · 1.9 kJ/(kg K), by hand
+    EXPECT_NEAR(dlg.gespeicherteLeistung().value_or(-1), 110200, 1e-9); // 40 K · 100/60 l/s · 0.870 kg/l · 1.9 kJ/(kg K), by hand
     QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(dlg.TB_T_out, &leave);
     EXPECT_EQ(dlg.TB_T_out->text(), alsTemperatur(20));
@@ -266,21 +279,33 @@ TEST_F(LeistgVorgTest, OutletDialogKeepsTheTemperatureBetweenAmbientAndInlet)
     EXPECT_EQ(dlg.TB_T_out->text(), QStringLiteral("12"));
 }
 
-TEST_F(LeistgVorgTest, OutletTakeOverWithoutANumberFallsBackToAmbientAndSaysSo)
+// Without a number there is no result and nothing to hand over; a temperature below ambient is
+// computed as ambient, and taken over, the field shows ambient and the user is told.
+TEST_F(LeistgVorgTest, OutletTakeOverWithoutANumberHandsOverNothing)
 {
     texte.SprachNr = 15;
     ui::LeistgVorg2_frm dlg(umgebung());
     dlg.setStoffwerte(fest());
     dlg.show();
     EXPECT_EQ(dlg.fontCharset(), 128);
+    EXPECT_TRUE(dlg.TB_VLeistg->text().isEmpty());
+    EXPECT_FALSE(dlg.CB_zurueck->isEnabled());
     QTest::mouseClick(dlg.CB_zurueck, Qt::LeftButton);
+    dlg.CB_zurueck_Click(); // also when called directly
+    EXPECT_EQ(uebernahmen, 0);
+    EXPECT_EQ(k.KLeistung, 3000);
+    EXPECT_TRUE(dlg.isVisible());
+
+    tippe(dlg.TB_T_out, QStringLiteral("15"));
+    ASSERT_TRUE(dlg.CB_zurueck->isEnabled());
+    dlg.CB_zurueck_Click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].prompt, dlg.MSG_Text[15]);
     EXPECT_EQ(boxes.shown[0].style, common::mb::Information);
     EXPECT_EQ(dlg.TB_T_out->text(), alsTemperatur(20));
     const double expected = 110200; // 40 K · 100/60 l/s · 0.870 kg/l · 1.9 kJ/(kg K), by hand
     EXPECT_NEAR(k.KLeistung, expected, 1e-9);
-    EXPECT_EQ(k.KLeistung, dlg.gespeicherteLeistung());
+    EXPECT_EQ(k.KLeistung, dlg.gespeicherteLeistung().value_or(-1));
     EXPECT_DOUBLE_EQ(k.T_out, 20);
     EXPECT_EQ(uebernahmen, 1);
 }
@@ -303,7 +328,7 @@ TEST_F(LeistgVorgTest, PropertyWarningOnlyOnTakeOver)
     ui::LeistgVorg1_frm dlg(umgebung());
     dlg.show();
     tankTest(dlg, "100", "10", "10");
-    EXPECT_GT(dlg.gespeicherteLeistung(), 0);
+    EXPECT_GT(dlg.gespeicherteLeistung().value_or(-1), 0);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(k.Stoffwert_Fehler);
     QTest::mouseClick(dlg.CB_zurueck, Qt::LeftButton);

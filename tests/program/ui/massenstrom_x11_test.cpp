@@ -167,3 +167,44 @@ TEST_F(LeeresFeldX11, EmptiedFieldIsSavedEmptyAndATypedZeroAsZero)
     for (QLineEdit* o : {w->TB_T_Umgebung, w->TB_T_in, w->TB_Durchfluss, w->TB_KLeistung})
         EXPECT_EQ(o->text(), "") << o->objectName().toStdString();
 }
+
+// A mass flow while the inlet temperature is empty: the field shows the stored flow at the density
+// an empty inlet stands for (0 degC, as a saved and reopened project reads it), the same before the
+// save as after it; typing the inlet again brings the first text back.
+TEST_F(LeeresFeldX11, MassFlowWithAnEmptiedInletIsTheSameBeforeAndAfterASave)
+{
+    if (xdotoolFuerTasten().isEmpty())
+        GTEST_SKIP() << "needs an X server and xdotool (ctest runs this under xvfb-run)";
+    open(1);
+    for (const char* massUnit : {"Menu_EH_Q_kgs", "Menu_EH_Q_kgh"}) {
+        SCOPED_TRACE(massUnit);
+        boxes.answers = {common::mb::No};
+        w->Projekt_Neu();
+        QFile::remove(file());
+        w->menuItem("Menu_EH_Q_lm")->trigger();
+        referencePoint();
+        w->menuItem(QString::fromLatin1(massUnit))->trigger();
+        const QString bei60 = w->TB_Durchfluss->text();
+        ASSERT_EQ(bei60, rating::Durchfluss_EH_anzeigen(k(), 50, zustand->locale));
+
+        ASSERT_TRUE(xTasten(w->TB_T_in, {"key", "ctrl+a", "BackSpace", "Return"},
+            [&] { return !w->TB_T_in->hasFocus(); }, "the inlet emptied"));
+        ASSERT_EQ(w->TB_T_in->text(), "");
+        rating::KuehlerDaten bei0 = k();
+        bei0.T_in = 0;
+        const QString leer = w->TB_Durchfluss->text();
+        EXPECT_EQ(leer, rating::Durchfluss_EH_anzeigen(bei0, 50, zustand->locale));
+        EXPECT_NE(leer, bei60);
+        EXPECT_EQ(k().Durchfluss, 50.0);
+
+        saveAndReopen();
+        EXPECT_EQ(w->TB_T_in->text(), "");
+        EXPECT_EQ(w->TB_Durchfluss->text(), leer);
+        EXPECT_EQ(k().Durchfluss, 50.0);
+
+        ASSERT_TRUE(xTasten(w->TB_T_in, {"key", "ctrl+a", "6", "0", "Return"},
+            [&] { return !w->TB_T_in->hasFocus(); }, "the inlet typed again"));
+        EXPECT_EQ(w->TB_Durchfluss->text(), bei60);
+        EXPECT_EQ(k().Durchfluss, 50.0);
+    }
+}

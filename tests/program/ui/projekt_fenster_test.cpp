@@ -308,8 +308,9 @@ TEST_F(ProjektFenster, SaveFromTheMenuTakesTheValueStillBeingTyped)
     EXPECT_DOUBLE_EQ(k().T_in, 70.0);
     ASSERT_TRUE(QFileInfo(data() + "typed.tpj").isFile());
 
-    // The saved file brings 70 back.
+    // The saved file brings 70 back (the window, holding another value now, asks first).
     k().T_in = 0;
+    boxes.answers = {common::mb::No};
     w->Projekt_load_Liste(1);
     EXPECT_DOUBLE_EQ(k().T_in, 70.0);
     EXPECT_EQ(w->TB_T_in->text().toDouble(), 70.0);

@@ -45,6 +45,8 @@ struct WindowFixture : ::testing::Test {
     std::unique_ptr<ui::Kelto_VX_Menu> w;
     QStringList commands;
     ScriptedProjektDialoge projektDialoge;
+    // The desktop's locale as the program takes it at start (decimal separator of the fields).
+    QLocale desktop{QLocale::English, QLocale::UnitedStates};
     // The window's services; open() fills the empty ones with the fixture's: no word-processor
     // check, commands recorded, scripted project dialogs.
     ui::MainWindowServices dienste;
@@ -58,7 +60,7 @@ struct WindowFixture : ::testing::Test {
         start.System.Init_aktiv = true;
         start.System.BildID_Offset = 10; // as the program entry sets it
         zustand = std::make_unique<ui::Programmzustand>(start);
-        zustand->locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        zustand->locale = desktop;
         QDir().mkpath(start.System.Projekt_Pfad);
         if (!dienste.wordCheck)
             dienste.wordCheck = [] {};

@@ -95,3 +95,41 @@ TEST(EingabeCheck, ConfirmedTemperaturesCountWhileTheFlowIsEmpty)
     EXPECT_FALSE(r.Durchfluss_gelesen);
     EXPECT_EQ(r.Durchfluss, 0.0);
 }
+
+// A field the user emptied, or left without a number, holds 0, what an empty field holds in a new
+// or a reopened project; the flow typed with it is read at an inlet of 0 degC. A field not touched
+// keeps its value.
+TEST(EingabeCheck, EmptiedFieldHoldsZeroAsAfterASave)
+{
+    const QLocale c(QLocale::C);
+    struct Fall {
+        const char* was;
+        EingabeDaten d;
+        double T_Umgebung, T_in, Durchfluss;
+        double flowReadAt; // the inlet temperature the flow text was read at; -1: not read
+    };
+    const Fall faelle[] = {
+        {"inlet emptied", {{"30", false, 30.0}, {"", true, 60.0}, {"0.72", false, 50.0}}, 30, 0, 50, -1},
+        {"inlet emptied, flow typed", {{"30", false, 30.0}, {"", true, 60.0}, {"0.72", true, 50.0}}, 30, 0, 0.72 * 69, 0},
+        {"inlet left as a separator", {{"30", false, 30.0}, {".", true, 60.0}, {"50", false, 50.0}}, 30, 0, 50, -1},
+        {"ambient emptied", {{"", true, 30.0}, {"60", false, 60.0}, {"50", false, 50.0}}, 0, 60, 50, -1},
+        {"flow emptied", {{"30", false, 30.0}, {"60", false, 60.0}, {"", true, 50.0}}, 30, 60, 0, -1},
+        {"inlet empty, not edited", {{"30", false, 30.0}, {"", false, 60.0}, {"50", false, 50.0}}, 30, 60, 50, -1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        double readAt = -1;
+        const EingabeUmrechnung u{[&](const QString& t) { return c.toDouble(t); },
+            [&](const QString& t, double tIn) { readAt = tIn; return c.toDouble(t) * 69.0; }};
+        const EingabePruefung r = pruefeEingabe(f.d, c, u);
+        EXPECT_FALSE(r.Eingabe_OK);
+        EXPECT_FALSE(r.temperaturMeldung);
+        EXPECT_EQ(r.T_Umgebung, f.T_Umgebung);
+        EXPECT_EQ(r.T_in, f.T_in);
+        EXPECT_DOUBLE_EQ(r.Durchfluss, f.Durchfluss);
+        EXPECT_EQ(readAt, f.flowReadAt);
+        EXPECT_EQ(r.T_Umgebung_gelesen, f.d.T_Umgebung.bearbeitet);
+        EXPECT_EQ(r.T_in_gelesen, f.d.T_in.bearbeitet);
+        EXPECT_EQ(r.Durchfluss_gelesen, f.d.Durchfluss.bearbeitet);
+    }
+}

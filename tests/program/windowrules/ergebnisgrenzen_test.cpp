@@ -151,7 +151,7 @@ TEST_F(Grenzen, FlowLimitedHeatIsWhatTheFlowCarries)
 }
 
 // A size whose curve gives no heat at the flow is no result: no outlet iteration (so no specific-heat
-// message for a temperature the oil never has), and the reason names the flow limit it lies beyond.
+// message for a temperature the oil never has), and the reason names a flow that would help.
 TEST_F(Grenzen, NoHeatAtTheFlowIsNoResultAndSaysWhy)
 {
     // US AC Optim, 10 l/min, 60/30 degC, 20 kW: nothing fits; the largest size A186 needs 113.6 l/min.
@@ -163,10 +163,10 @@ TEST_F(Grenzen, NoHeatAtTheFlowIsNoResultAndSaysWhy)
     EXPECT_EQ(r.w.Iter_Zaehler, 0);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_DOUBLE_EQ(k.KErgebnis[14].Durchfluss_Min, 113.6);
-    EXPECT_EQ(keineLeistungText(texte, r.w.ausserBereich, "113.6", "l/min"),
+    EXPECT_EQ(keineLeistungText(texte, tragenderDurchflussText(texte, "42.0", "l/min")),
               "Heat rejection not possible with this medium flow!\r\n"
               "Heat rejection or medium flow has to be adapted!\r\n"
-              "Flow too low (min. 113.6 l/min)");
+              "Lowest flow at which a size of this series rejects the heat: 42.0 l/min");
 
     // Over the whole catalogue: a size without heat lies outside its flow range, and no point whose
     // oil stays between 0 and 300 degC gets a specific-heat message.
@@ -184,8 +184,9 @@ TEST_F(Grenzen, NoHeatAtTheFlowIsNoResultAndSaysWhy)
             EXPECT_GE(r.w.T_out, p.T_Umgebung) << wo;
             EXPECT_LE(r.w.T_out, p.T_in) << wo;
         }
-        if (p.T_Umgebung >= 0)
+        if (p.T_Umgebung >= 0) {
             EXPECT_TRUE(boxes.shown.empty()) << wo << ": " << boxes.shown.front().prompt.toStdString();
+        }
     });
     EXPECT_GT(ohneWaerme, 0);
 }
@@ -223,25 +224,122 @@ TEST_F(Grenzen, HydraulicSizeIsTheFirstFitAtTheSpeedShown)
     });
 }
 
-// The reason for no result in every language: the first two lines of the flow message, then the limit.
-TEST(KeineLeistungText, EveryLanguageHasBothLinesAndTheLimit)
+// The reason for no result in every language: the first two lines of the flow message, then what
+// would help.
+TEST(KeineLeistungText, EveryLanguageHasBothLinesAndWhatHelps)
 {
     texts::Texte t;
     texts::Init_MeldungsTexte(t);
     texts::Init_SysTexte(t);
     for (int sprache = 0; sprache < texts::SprachSlots - 1; ++sprache) {
         t.SprachNr = static_cast<qint16>(sprache);
-        const QStringList text132 = t.Text_132[static_cast<std::size_t>(sprache)].split("\r\n");
+        const auto slot = static_cast<std::size_t>(sprache);
+        const QStringList text132 = t.Text_132[slot].split("\r\n");
         ASSERT_EQ(text132.size(), 3) << sprache;
-        const QStringList niedrig = keineLeistungText(t, DurchflussWarnung::ZuNiedrig, "1.5", "gpm").split("\r\n");
+        const QStringList niedrig = keineLeistungText(t, tragenderDurchflussText(t, "1.5", "gpm")).split("\r\n");
         ASSERT_EQ(niedrig.size(), 3) << sprache;
         EXPECT_EQ(niedrig[0], text132[0].trimmed()) << sprache;
         EXPECT_EQ(niedrig[1], text132[1].trimmed()) << sprache;
         EXPECT_FALSE(niedrig[1].isEmpty()) << sprache;
-        EXPECT_EQ(niedrig[2], t.Text_133[static_cast<std::size_t>(sprache)] + "1.5 gpm)") << sprache;
-        const QStringList hoch = keineLeistungText(t, DurchflussWarnung::ZuHoch, "900", "l/min").split("\r\n");
-        ASSERT_EQ(hoch.size(), 3) << sprache;
-        EXPECT_EQ(hoch[2], t.Text_134[static_cast<std::size_t>(sprache)] + "900 l/min)") << sprache;
-        EXPECT_EQ(keineLeistungText(t, DurchflussWarnung::Keine, "", "").split("\r\n").size(), 2) << sprache;
+        EXPECT_EQ(niedrig[2], QString(t.Text_691[slot]).arg("1.5", "gpm")) << sprache;
+        EXPECT_TRUE(niedrig[2].contains("1.5 gpm") || niedrig[2].contains("1.5 gpm")) << sprache;
+        const QStringList bereich = keineLeistungText(t, durchflussBereichText(t, "19.0", "1136.0", "l/min")).split("\r\n");
+        ASSERT_EQ(bereich.size(), 3) << sprache;
+        for (const char* teil : {"19.0", "1136.0", "l/min"})
+            EXPECT_TRUE(bereich[2].contains(QLatin1String(teil))) << sprache << " " << teil;
+        EXPECT_EQ(keineLeistungText(t, QString()).split("\r\n").size(), 2) << sprache;
+        EXPECT_FALSE(t.Text_690[slot].isEmpty()) << sprache;
+        EXPECT_TRUE(t.Text_690[slot].contains("%1")) << sprache;
     }
+}
+
+// No result at the flow given: the message names the lowest flow at which some size of the series
+// rejects the heat at this speed, not the largest size's lower limit (113.6 and 50.0 l/min here,
+// several times what is needed). At that flow a result carries the load, a little below it none.
+TEST_F(Grenzen, NoResultNamesTheLowestFlowThatHelps)
+{
+    struct Fall {
+        const char* was;
+        Punkt p;
+        double alteGrenze; // the largest size's lower flow limit the message used to name
+        double bekannt;    // a flow known to carry the load
+        const char* typBekannt;
+        double reserveBekannt; // %
+    };
+    const Fall faelle[] = {
+        {"US AC Optim, VG32, 60/30 degC, 20 kW at 10 l/min", {true, catalogue::AC_Optim, 1, 10, 60, 30, 20000, 0},
+            113.6, 50, "A140", 14.1},
+        {"EU hydraulic Optim at 1500 1/min, VG46, 20/10 degC, 0.3 kW at 1 l/min",
+            {false, catalogue::Hydro_Optim, 2, 1, 20, 10, 300, 1}, 50.0, 2, "H15", 80},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const Ergebnis ohne = rechnen(f.p);
+        ASSERT_GE(ohne.zeile, 0);
+        EXPECT_TRUE(ohne.w.keineLeistung);
+        EXPECT_DOUBLE_EQ(k.KErgebnis[static_cast<std::size_t>(ohne.zeile)].Durchfluss_Min, f.alteGrenze);
+
+        // The point as the issue found it at a larger flow: the series does carry the load.
+        Punkt mehr = f.p;
+        mehr.Q = f.bekannt;
+        const Ergebnis mit = rechnen(mehr);
+        ASSERT_GE(mit.zeile, 0);
+        EXPECT_EQ(typ(mit), f.typBekannt);
+        EXPECT_NEAR(100 * mit.w.Leistg_Reserve, f.reserveBekannt, 0.5);
+
+        rechnen(f.p); // k as the failed search left it
+        const rating::KuehlerDaten vorher = k;
+        const std::optional<double> q = kleinsterTragenderDurchfluss(k, kd, hc, f.p.Q);
+        ASSERT_TRUE(q);
+        EXPECT_GT(*q, f.p.Q);
+        EXPECT_LE(*q, f.bekannt);
+        EXPECT_LT(*q, f.alteGrenze / 2);
+        EXPECT_EQ(k.Durchfluss, vorher.Durchfluss);
+        EXPECT_EQ(k.Typ_Index, vorher.Typ_Index);
+        EXPECT_TRUE(baureiheTraegtLast(k, kd, hc, *q));
+        EXPECT_FALSE(baureiheTraegtLast(k, kd, hc, *q * 0.995));
+
+        // The search command at that flow: a size with a result that carries the load.
+        Punkt genug = f.p;
+        genug.Q = *q;
+        const Ergebnis r = rechnen(genug);
+        ASSERT_GE(r.zeile, 0);
+        EXPECT_FALSE(r.w.keineLeistung);
+        EXPECT_FALSE(r.w.leistungNichtAbfuehrbar);
+        EXPECT_GE(r.w.Leistg_Reserve, 0);
+    }
+
+    // A load no size carries at any flow: no such flow; the series' flows are what is left to name.
+    const Punkt zuViel{false, catalogue::AC_Optim, 1, 10, 40, 35, 5e6, 0};
+    rechnen(zuViel);
+    EXPECT_FALSE(kleinsterTragenderDurchfluss(k, kd, hc, zuViel.Q));
+    const auto bereich = durchflussBereich(k, kd, hc);
+    ASSERT_TRUE(bereich);
+    EXPECT_LT(bereich->first, bereich->second);
+}
+
+// The speed spinner offers the speeds some size of a series runs at; no size runs at step 8.
+TEST_F(Grenzen, SeriesSpeedStepsAreThoseOfItsSizes)
+{
+    struct Fall {
+        bool us;
+        long baureihe;
+        int tief, hoch;
+    };
+    const Fall faelle[] = {
+        {false, catalogue::Hydro_Optim, 1, 6}, {false, catalogue::Hydro_Rough, 1, 6},
+        {true, catalogue::Hydro_Optim, 1, 7}, {true, catalogue::Hydro_Rough, 1, 7},
+    };
+    for (const Fall& f : faelle) {
+        kd.Region_US = f.us;
+        for (int stufe : {1, 8}) {
+            catalogue::setzeHydroStufe(hc, stufe);
+            catalogue::Hydro_Stufe_anwenden(kd, hc);
+            int typMax = 0;
+            const catalogue::KTabelle* tabelle = catalogue::waehleTabelle(kd, f.baureihe, typMax);
+            ASSERT_NE(tabelle, nullptr);
+            EXPECT_EQ(stufenDerBaureihe(*tabelle, typMax), (std::pair{f.tief, f.hoch})) << f.us << " " << f.baureihe;
+        }
+    }
+    catalogue::setzeHydroStufe(hc, 1);
 }

@@ -58,6 +58,8 @@ struct FakeAblage : ProjektAblage {
         log << QStringLiteral("neu");
         sys.Projekt_Name.clear();
     }
+    bool weichtAb(const QString&) override { return edited; }
+    bool edited = false; // the window holds edits its file does not
 };
 
 struct FakeDialoge : ProjektDialoge {
@@ -336,6 +338,24 @@ TEST_F(ProjektBefehleTest, RecentItems)
     befehle.Projekt_load_Liste(1);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(ablage.log, QStringList{"laden " + a});
+
+    // The current project with edits: the question first. Escape backs out and keeps the edits;
+    // No reloads the file.
+    ablage.edited = true;
+    ablage.log.clear();
+    boxes.clear();
+    boxes.answers = {common::mb::Cancel};
+    befehle.Projekt_load_Liste(1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, texte.Text_100[0]);
+    EXPECT_TRUE(ablage.log.isEmpty());
+    boxes.clear();
+    boxes.answers = {common::mb::No};
+    befehle.Projekt_load_Liste(1);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(ablage.log, QStringList{"laden " + a});
+    ablage.edited = false;
+    boxes.clear();
 
     // Another one: the question first; it moves to the top, the others keep their order.
     boxes.answers = {common::mb::No};

@@ -1,0 +1,94 @@
+// Numbers are read as they were typed: a "." typed where the decimal separator is "," stands for
+// the separator while the field has none; a change the field refuses is answered with a hint.
+#include "program/ui/numericfieldvalidator.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Feld {
+    QString trenner;
+    QLineEdit field;
+    ui::NumericFieldValidator* rule;
+    int verweigert = 0; // changes refused so far
+    explicit Feld(const char* sep, bool minus = false) : trenner(QString::fromLatin1(sep))
+    {
+        rule = new ui::NumericFieldValidator(&field, minus, trenner);
+        rule->setHinweis([this] {
+            ++verweigert;
+            return QStringLiteral("only digits and ") + trenner;
+        });
+        field.show();
+        field.setFocus();
+    }
+};
+
+} // namespace
+
+TEST(Dezimalzeichen, TypedPointIsTheSeparatorWhereItIsAComma)
+{
+    struct Fall {
+        const char* trenner;
+        const char* getippt;
+        const char* steht;
+        bool hinweis; // some key was refused
+    };
+    const Fall faelle[] = {
+        {",", "2.5", "2,5", false},
+        {",", "2,5", "2,5", false},
+        {",", ".5", ",5", false},
+        {",", "2,5.1", "2,51", true},  // the field has its separator already
+        {",", "1.2.3", "1,23", true},
+        {",", "25", "25", false},
+        {".", "2.5", "2.5", false},
+        {".", "2,5", "25", true},      // "," is no separator here: refused with a hint
+        {".", "2a5", "25", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.trenner) + " " + f.getippt);
+        Feld feld(f.trenner);
+        QTest::keyClicks(&feld.field, QString::fromLatin1(f.getippt));
+        EXPECT_EQ(feld.field.text(), QString::fromLatin1(f.steht));
+        EXPECT_EQ(feld.verweigert > 0, f.hinweis);
+    }
+
+    // A "." typed over a selection that holds the separator: the separator it replaces is gone.
+    Feld feld(",");
+    QTest::keyClicks(&feld.field, QStringLiteral("1,5"));
+    feld.field.setSelection(1, 2);
+    QTest::keyClicks(&feld.field, QStringLiteral("."));
+    EXPECT_EQ(feld.field.text(), QStringLiteral("1,"));
+}
+
+TEST(Dezimalzeichen, RefusedPasteLeavesTheFieldAndSaysSo)
+{
+    struct Fall {
+        const char* trenner;
+        const char* eingefuegt;
+        const char* steht; // after pasting into "7"
+    };
+    const Fall faelle[] = {
+        {",", "12.5", "7"},   // a text with "." is no number of this locale: refused, never run together
+        {",", "1 234,5", "7"},
+        {",", "1.234,5", "7"},
+        {",", "12,5", "712,5"},
+        {",", " 25\n", "725"},
+        {".", "12,5", "7"},
+        {".", "12.5", "712.5"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.trenner) + " " + f.eingefuegt);
+        Feld feld(f.trenner);
+        QTest::keyClicks(&feld.field, QStringLiteral("7"));
+        QApplication::clipboard()->setText(QString::fromLatin1(f.eingefuegt));
+        feld.field.paste();
+        EXPECT_EQ(feld.field.text(), QString::fromLatin1(f.steht));
+        const bool refused = QString::fromLatin1(f.steht) == QLatin1String("7");
+        EXPECT_EQ(feld.verweigert, refused ? 1 : 0);
+        EXPECT_EQ(feld.rule->letzterHinweis(), refused ? QStringLiteral("only digits and ") + f.trenner : QString());
+    }
+}
