@@ -51,6 +51,14 @@ struct ScrollValues {
 // The cursor read-out mode; the menu check marks, CursorOn and the timer follow from it.
 enum class CursorMode { Off, PlotName, Values };
 
+// Why an axis range is refused as borders, None when it is taken: the rule of SetGlobalBorders and
+// SetDisplayBorders for one axis (mode 1 logarithmic; a date axis is a linear one on date/time
+// notation), so that a caller can name the value at fault before it writes.
+enum class RangeFault { None, NotFinite, NotAscending, NotPositive, SpanTooWide, NoDates };
+VEXACHART_EXPORT RangeFault rangeFault(double low, double high, int mode, bool dateAxis);
+// The widest range an axis takes: in values on a linear axis, in decades on a logarithmic one.
+inline constexpr double MaxAxisSpan = 2000000000.0;
+
 // Everything one redraw drew, kept for the picture and for tests.
 struct Scene {
     ChartLayout layout;
