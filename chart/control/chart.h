@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLocale>
+#include <QPalette>
 #include <QObject>
 #include <QSize>
 #include <QVariant>
@@ -88,6 +89,10 @@ public:
     void setDpi(double dpi);
     // Device pixels per logical pixel of the screen picture (HiDPI screens get a sharp picture).
     void setDevicePixelRatio(double ratio) { m_dpr = ratio > 0.0 ? ratio : 1.0; }
+    // The palette the screen picture resolves system colours against (the widget's; without one,
+    // the application's). A change draws the picture again. Output pictures use a fixed palette.
+    void setPalette(const QPalette& palette);
+    QPalette palette() const;
 
     // ---- automation: methods ----
     void SetDisplayBorders(const Variant& X_Left, const Variant& X_Right, const Variant& Y_Bottom, const Variant& Y_Top);
@@ -319,6 +324,7 @@ private:
     ChartServices* m_services = nullptr;
     double m_dpi = 96.0;
     double m_dpr = 1.0;
+    std::optional<QPalette> m_palette;
     QSize m_framePx{600, 400};
 
     std::vector<PlotPoints> m_data;
