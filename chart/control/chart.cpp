@@ -454,28 +454,29 @@ void Vexachart::CreateTestData()
 
 // ---------------------------------------------------------------- borders
 
-bool Vexachart::CheckBorders(double l, double r, double b, double t, bool global, int xMode, int yMode)
+RangeFault rangeFault(double low, double high, int mode, bool dateAxis)
 {
-    for (double v : {l, r, b, t})
-        if (!std::isfinite(v))
-            return false;
-    if (l >= r || b >= t)
-        return false;
-    if (xMode == 1 && (l <= 0.0 || r <= 0.0))
-        return false;
-    if (yMode == 1 && (b <= 0.0 || t <= 0.0))
-        return false;
-    const double limit = 2000000000.0;
-    const double xSpan = xMode == 0 ? r - l : chartLog10(r) - chartLog10(l);
-    const double ySpan = yMode == 0 ? t - b : chartLog10(t) - chartLog10(b);
-    if (xSpan > limit || ySpan > limit || !mappableSpan(xSpan) || !mappableSpan(ySpan))
-        return false;
+    if (!std::isfinite(low) || !std::isfinite(high))
+        return RangeFault::NotFinite;
+    if (low >= high)
+        return RangeFault::NotAscending;
+    if (mode == 1 && low <= 0.0)
+        return RangeFault::NotPositive;
+    const double span = mode == 0 ? high - low : chartLog10(high) - chartLog10(low);
+    if (span > MaxAxisSpan || !mappableSpan(span))
+        return RangeFault::SpanTooWide;
     // A linear date-time axis shows, stores and gives back dates: borders that name none (a
     // number set as a serial beyond the year 9999) would leave a range that no getter, tick or
     // stored setting can hold.
-    if (xMode == 0 && m_xNotation == 2 && !(isDateSerial(l) && isDateSerial(r)))
-        return false;
-    if (yMode == 0 && m_yNotation == 2 && !(isDateSerial(b) && isDateSerial(t)))
+    if (dateAxis && !(isDateSerial(low) && isDateSerial(high)))
+        return RangeFault::NoDates;
+    return RangeFault::None;
+}
+
+bool Vexachart::CheckBorders(double l, double r, double b, double t, bool global, int xMode, int yMode)
+{
+    if (rangeFault(l, r, xMode, xMode == 0 && m_xNotation == 2) != RangeFault::None
+        || rangeFault(b, t, yMode, yMode == 0 && m_yNotation == 2) != RangeFault::None)
         return false;
     // An axis whose mode changes takes its points along; all are converted before any is stored.
     std::vector<PointArray> newX(m_data.size()), newY(m_data.size());

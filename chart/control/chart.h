@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLocale>
+#include <QPalette>
 #include <QObject>
 #include <QSize>
 #include <QVariant>
@@ -51,6 +52,14 @@ struct ScrollValues {
 // The cursor read-out mode; the menu check marks, CursorOn and the timer follow from it.
 enum class CursorMode { Off, PlotName, Values };
 
+// Why an axis range is refused as borders, None when it is taken: the rule of SetGlobalBorders and
+// SetDisplayBorders for one axis (mode 1 logarithmic; a date axis is a linear one on date/time
+// notation), so that a caller can name the value at fault before it writes.
+enum class RangeFault { None, NotFinite, NotAscending, NotPositive, SpanTooWide, NoDates };
+VEXACHART_EXPORT RangeFault rangeFault(double low, double high, int mode, bool dateAxis);
+// The widest range an axis takes: in values on a linear axis, in decades on a logarithmic one.
+inline constexpr double MaxAxisSpan = 2000000000.0;
+
 // Everything one redraw drew, kept for the picture and for tests.
 struct Scene {
     ChartLayout layout;
@@ -80,6 +89,10 @@ public:
     void setDpi(double dpi);
     // Device pixels per logical pixel of the screen picture (HiDPI screens get a sharp picture).
     void setDevicePixelRatio(double ratio) { m_dpr = ratio > 0.0 ? ratio : 1.0; }
+    // The palette the screen picture resolves system colours against (the widget's; without one,
+    // the application's). A change draws the picture again. Output pictures use a fixed palette.
+    void setPalette(const QPalette& palette);
+    QPalette palette() const;
 
     // ---- automation: methods ----
     void SetDisplayBorders(const Variant& X_Left, const Variant& X_Right, const Variant& Y_Bottom, const Variant& Y_Top);
@@ -311,6 +324,7 @@ private:
     ChartServices* m_services = nullptr;
     double m_dpi = 96.0;
     double m_dpr = 1.0;
+    std::optional<QPalette> m_palette;
     QSize m_framePx{600, 400};
 
     std::vector<PlotPoints> m_data;

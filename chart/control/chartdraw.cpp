@@ -7,6 +7,7 @@
 #include "chart/control/render.h"
 #include "common/checked.h"
 #include "common/error.h"
+#include <QGuiApplication>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -299,6 +300,7 @@ void Vexachart::paintPicture(bool surroundingsOnly)
     in.twipsPerPixel = twipsPerPixel();
     in.size = m_framePx;
     in.flashMessage = m_flashMessage;
+    in.colours = chartColours(*this, palette());
     if (surroundingsOnly)
         paintSurroundings(p, in);
     else
@@ -330,6 +332,16 @@ void Vexachart::redrawOrShowSurroundings()
     else
         DrawChart();
 }
+
+void Vexachart::setPalette(const QPalette& palette)
+{
+    if (m_palette && *m_palette == palette)
+        return;
+    m_palette = palette;
+    showSurroundings();
+}
+
+QPalette Vexachart::palette() const { return m_palette ? *m_palette : QGuiApplication::palette(); }
 
 QImage Vexachart::renderImage(QSize pixels, double dpi) const
 {
@@ -396,6 +408,7 @@ QImage Vexachart::renderImage(QSize pixels, double dpi) const
     in.size = pixels;
     in.output = true;
     in.penScale = dpi / 96.0;
+    in.colours = chartColours(copy, outputPalette());
     paintChart(p, in);
     return img;
 }

@@ -157,7 +157,9 @@ QString ChartInteraction::valuesCaption(double cx, double cy) const
         const double v = log ? std::pow(10.0, stored) : stored;
         if (!std::isfinite(v))
             return QString();
-        if (notation == 0 || notation == 1)
+        // A logarithmic axis draws numbers whatever notation a stored bag gave it, and reads out
+        // as it draws.
+        if (notation == 0 || notation == 1 || log)
             return (v >= 0.0 ? QStringLiteral(" ") : QString())
                 + common::formatValue(v, QStringLiteral("0.0000E+00"), m_chart.locale());
         if (notation == 2)

@@ -271,8 +271,13 @@ void Vexachart::printPage(QPrinter& printer, const QImage& picture) const
     p.drawLine(QPointF(0.9 * w, 0.58 * h), QPointF(0.1 * w, 0.58 * h));
     p.drawLine(QPointF(0.1 * w, 0.58 * h), QPointF(0.1 * w, 0.15 * h));
     const QDateTime now = m_services ? m_services->now() : QDateTime::currentDateTime();
-    const QString stamp = m_locale.toString(now.date(), QStringLiteral("dd.MMM.yyyy")) + QStringLiteral(" / ")
-        + m_locale.toString(now.time(), QStringLiteral("h:mm"));
+    // "dd.mmm.yyyy": a month abbreviation that ends in a full stop of its own ("Dez.") takes none more.
+    const QDate day = now.date();
+    QString month = m_locale.toString(day, QStringLiteral("MMM"));
+    if (!month.endsWith(QLatin1Char('.')))
+        month += QLatin1Char('.');
+    const QString stamp = m_locale.toString(day, QStringLiteral("dd")) + QLatin1Char('.') + month
+        + m_locale.toString(day, QStringLiteral("yyyy")) + QStringLiteral(" / ") + m_locale.toString(now.time(), QStringLiteral("h:mm"));
     QFont f = p.font();
     f.setPointSizeF(8.0);
     p.setFont(f);

@@ -2,6 +2,7 @@
 #include "chart/control/chartmath.h"
 #include "chart/control/plotlines.h"
 #include "common/widgets/qtcolour.h"
+#include "common/widgets/readablecolours.h"
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRegion>
@@ -23,8 +24,6 @@ QColor plotColour(const PlotStyle& s)
 
 int drawnWidth(int stored) { return std::clamp(stored, 1, MaxDrawnPixels); }
 int drawnSize(int stored) { return std::min(std::abs(stored), MaxDrawnPixels); }
-
-QColor colour(common::ColourValue v) { return common::toQColor(v); }
 
 // A width in screen pixels (0 meaning the thinnest line) as drawn in this picture: a picture at a
 // higher resolution looks like the screen picture enlarged, so its lines are as much wider.
@@ -189,8 +188,8 @@ void drawScales(QPainter& p, const RenderInput& in, const QRect& g, const QRect&
     const QRect yClip = ys.adjusted(inset, inset, 0, 0);
     const Vexachart& c = *in.chart;
     const Borders& b = in.scene->borders;
-    const QColor gridColour = colour(c.ClrGrid());
-    const QColor scales = colour(c.ClrScales());
+    const QColor gridColour = in.colours.grid;
+    const QColor scales = in.colours.scaleText;
     const qint16 gridStyle = c.GridStyle();
     p.setFont(in.fonts.plot);
     TextPrinter printer(p);
@@ -340,10 +339,10 @@ void drawLegend(QPainter& p, const RenderInput& in, const QRect& area)
     const Vexachart& c = *in.chart;
     const LegendLayout& l = in.scene->legend;
     const double tpp = in.twipsPerPixel;
-    p.fillRect(area, colour(c.ClrControlBackGround()));
+    p.fillRect(area, in.colours.controlBack);
     p.setFont(in.fonts.legend);
     TextPrinter printer(p);
-    const QColor chartBack = colour(c.ClrChartBackGround());
+    const QColor chartBack = in.colours.chartBack;
     for (const LegendEntry& e : l.entries) {
         if (e.plot < 1 || e.plot > c.MaxCountOfPlots())
             continue; // the number of plots changed since the legend was laid out
@@ -366,7 +365,7 @@ void drawLegend(QPainter& p, const RenderInput& in, const QRect& area)
             p.drawLine(QLineF(x + d, y + h / 2.0, x + w - d, y + h / 2.0));
         }
         DrawMarker(p, s.Marker, scaledSize(in, drawnSize(s.MarkerSize)), QPointF(x + w / 2.0, y + h / 2.0), fore, Qt::black);
-        p.setPen(colour(c.ClrLabels()));
+        p.setPen(in.colours.labelText);
         printer.print(x + w + LegendGap / tpp, y, withoutTrailingBlanks(s.Label));
     }
 }
@@ -374,10 +373,10 @@ void drawLegend(QPainter& p, const RenderInput& in, const QRect& area)
 void drawTurnedLabel(QPainter& p, const RenderInput& in, const QRect& r)
 {
     const Vexachart& c = *in.chart;
-    p.fillRect(r, colour(c.ClrControlBackGround()));
+    p.fillRect(r, in.colours.controlBack);
     p.save();
     p.setFont(in.fonts.labels);
-    p.setPen(colour(c.ClrLabels()));
+    p.setPen(in.colours.labelText);
     // Turned counter-clockwise: the text reads from bottom to top, its first character at the bottom.
     p.translate(r.left(), r.bottom() + 1);
     p.rotate(-90.0);
@@ -477,7 +476,7 @@ void drawSurroundings(QPainter& p, const RenderInput& in, const ChartAreas& a)
     const QRect& xs = a.xScale;
     const QRect& ys = a.yScale;
     // Frames: on screen a thin line around the areas, in the output the framed picture.
-    const QColor scales = colour(c.ClrScales());
+    const QColor scales = in.colours.scales;
     if (in.output) {
         p.setPen(scaledPen(in, scales, 2));
         p.drawRect(g);
@@ -491,7 +490,7 @@ void drawSurroundings(QPainter& p, const RenderInput& in, const ChartAreas& a)
     }
     if (l.legendVisible && c.ShowLegend())
         drawLegend(p, in, toPixels(l.legend, tpp));
-    p.setPen(colour(c.ClrLabels()));
+    p.setPen(in.colours.labelText);
     p.setFont(in.fonts.title);
     printAt(p, l.title.left / tpp, l.title.top / tpp, c.Title());
     p.setFont(in.fonts.labels);
@@ -514,15 +513,14 @@ void drawSurroundings(QPainter& p, const RenderInput& in, const ChartAreas& a)
 
 void paintChart(QPainter& p, const RenderInput& in)
 {
-    const Vexachart& c = *in.chart;
     const ChartAreas a = chartAreas(in);
     const QRect client = plotClientRect(a.graph, in.output, in.penScale);
     // The plot area and the strips on the chart colour, the rest on the control colour: each
     // pixel is filled once.
-    const QColor controlBack = colour(c.ClrControlBackGround());
+    const QColor controlBack = in.colours.controlBack;
     for (const QRect& r : controlBackground(in, a))
         p.fillRect(r, controlBack);
-    const QColor chartBack = colour(c.ClrChartBackGround());
+    const QColor chartBack = in.colours.chartBack;
     for (const QRect& r : a.chart)
         p.fillRect(r, chartBack);
     if (in.flashMessage.isEmpty()) {
@@ -532,7 +530,7 @@ void paintChart(QPainter& p, const RenderInput& in)
         // Only the plot area is cleared for the message; the strips keep their labels.
         drawScales(p, in, client, a.xScale, a.yScale, false);
         p.setFont(in.fonts.plot);
-        p.setPen(colour(c.ClrGrid()));
+        p.setPen(in.colours.flashText);
         p.drawText(client, Qt::AlignCenter, in.flashMessage);
     }
     drawSurroundings(p, in, a);
@@ -544,11 +542,45 @@ void paintSurroundings(QPainter& p, const RenderInput& in)
     const QRegion outside = controlBackground(in, a);
     p.save();
     p.setClipRegion(outside);
-    const QColor controlBack = colour(in.chart->ClrControlBackGround());
+    const QColor controlBack = in.colours.controlBack;
     for (const QRect& r : outside)
         p.fillRect(r, controlBack);
     drawSurroundings(p, in, a);
     p.restore();
+}
+
+ChartColours chartColours(const Vexachart& c, const QPalette& palette)
+{
+    ChartColours k;
+    k.controlBack = common::toQColor(c.ClrControlBackGround(), palette);
+    k.chartBack = common::toQColor(c.ClrChartBackGround(), palette);
+    k.grid = common::toQColor(c.ClrGrid(), palette);
+    k.scales = common::toQColor(c.ClrScales(), palette);
+    k.scaleText = common::readableOn(k.chartBack, k.scales);
+    k.labelText = common::readableOn(k.controlBack, common::toQColor(c.ClrLabels(), palette));
+    k.flashText = common::readableOn(k.chartBack, k.grid);
+    return k;
+}
+
+QPalette outputPalette()
+{
+    // The light desktop the stored system colours were chosen on.
+    QPalette p;
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+        p.setColor(g, QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
+        p.setColor(g, QPalette::Base, Qt::white);
+        p.setColor(g, QPalette::WindowText, Qt::black);
+        p.setColor(g, QPalette::ButtonText, Qt::black);
+        p.setColor(g, QPalette::Text, g == QPalette::Disabled ? QColor(0x6D, 0x6D, 0x6D) : QColor(Qt::black));
+        p.setColor(g, QPalette::Highlight, QColor(0x00, 0x78, 0xD7));
+        p.setColor(g, QPalette::HighlightedText, Qt::white);
+        p.setColor(g, QPalette::Dark, QColor(0xA0, 0xA0, 0xA0));
+        p.setColor(g, QPalette::Light, Qt::white);
+        p.setColor(g, QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+        p.setColor(g, QPalette::ToolTipText, Qt::black);
+    }
+    return p;
 }
 
 } // namespace vexachart

@@ -3,12 +3,26 @@
 // picture all come from it.
 #include "chart/control/chart.h"
 #include <QPainter>
+#include <QPalette>
 
 namespace vexachart {
 
 struct RenderFonts {
     QFont title, labels, plot, legend;
 };
+
+// The colours of one picture: the stored colours with system colours resolved against the
+// picture's palette, and every text colour made readable on the background it is drawn on.
+struct ChartColours {
+    QColor controlBack, chartBack, grid, scales;
+    QColor scaleText; // tick labels, on the chart background
+    QColor labelText; // title, axis labels, legend and read-out, on the control background
+    QColor flashText; // a flashed message, on the chart background
+};
+ChartColours chartColours(const Vexachart& chart, const QPalette& palette);
+
+// The palette of printed, saved and copied pictures: the same on every desktop, light or dark.
+QPalette outputPalette();
 
 struct RenderInput {
     const Vexachart* chart = nullptr;
@@ -21,6 +35,7 @@ struct RenderInput {
     bool output = false;  // the framed output picture instead of the screen picture
     QString flashMessage; // shown over a cleared plot area while a message is flashed
     double penScale = 1.0; // line widths and marker sizes of the screen picture are multiplied by it
+    ChartColours colours;
 };
 
 // Pixel rectangle of an area given in twips (edges rounded, so neighbours meet).

@@ -5,7 +5,6 @@
 #include "common/error.h"
 #include "common/folders.h"
 #include "common/savename.h"
-#include "common/widgets/qtcolour.h"
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -152,6 +151,7 @@ VexachartWidget::VexachartWidget(QWidget* parent, std::shared_ptr<const TextMetr
     setObjectName(QStringLiteral("Vexachart"));
     m_chart->setServices(m_qtServices.get());
     m_chart->setLocale(locale());
+    m_chart->setPalette(palette());
     setMouseTracking(true);
     m_scrH = new QScrollBar(Qt::Horizontal, this);
     m_scrV = new QScrollBar(Qt::Vertical, this);
@@ -351,11 +351,22 @@ void VexachartWidget::paintEvent(QPaintEvent*)
     if (m_overlay.labelVisible) {
         p.setFont(m_chart->FontLegend());
         const QRectF box = cursorLabelRect(*this, m_overlay);
-        p.fillRect(box, common::toQColor(m_chart->ClrControlBackGround()));
-        p.setPen(QPen(common::toQColor(m_chart->ClrLabels()), 0));
+        const ChartColours colours = chartColours(*m_chart, palette());
+        p.fillRect(box, colours.controlBack);
+        p.setPen(QPen(colours.labelText, 0));
         p.drawRect(box);
         p.drawText(box.adjusted(2, 2, -2, -2), Qt::AlignLeft, m_overlay.caption);
     }
+}
+
+void VexachartWidget::changeEvent(QEvent* event)
+{
+    // A desktop that changes its theme gives the system colours and the texts on them new shades.
+    if (event->type() == QEvent::PaletteChange) {
+        m_chart->setPalette(palette());
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void VexachartWidget::resizeEvent(QResizeEvent*)

@@ -1,4 +1,5 @@
 #include "chart/pages/axespage.h"
+#include "chart/control/chart.h"
 #include "chart/control/datetext.h"
 #include "common/dateserial.h"
 #include "common/error.h"
@@ -344,10 +345,24 @@ std::optional<QString> ProPage_AXGrph_P6::readAxes(std::array<AxisValues, 2>& ax
             return r;
         v.lowArg = date ? Variant(lowText) : Variant(v.low);
         v.highArg = date ? Variant(highText) : Variant(v.high);
-        if (v.low >= v.high)
+        v.lowText = lowText;
+        v.highText = highText;
+        // The chart's own rule for a range, told in the page's terms: the field, its text, why.
+        switch (rangeFault(v.low, v.high, v.mode, date && v.mode == 0)) {
+        case RangeFault::None: break;
+        case RangeFault::NotAscending:
             return QStringLiteral("%1 %2 is not below %3 %4").arg(lowName, lowText, highName, highText);
-        if (v.mode == 1 && v.low <= 0.0)
+        case RangeFault::NotPositive:
             return QStringLiteral("%1 %2: a logarithmic axis takes only values above 0").arg(lowName, lowText);
+        case RangeFault::SpanTooWide:
+            return QStringLiteral("%1 %2: the span from %3 %4 is beyond what the chart takes (%5)")
+                .arg(highName, highText, lowName, lowText,
+                    v.mode == 1 ? QStringLiteral("at most %1 decades").arg(common::formatGeneral(MaxAxisSpan, m_locale))
+                                : QStringLiteral("at most %1").arg(common::formatGeneral(MaxAxisSpan, m_locale)));
+        case RangeFault::NotFinite:
+        case RangeFault::NoDates:
+            return QStringLiteral("%1 %2 or %3 %4: beyond what the chart can show").arg(lowName, lowText, highName, highText);
+        }
     }
     return std::nullopt;
 }
@@ -401,14 +416,17 @@ void ProPage_AXGrph_P6::apply(ControlAccess& control)
     for (size_t a = 0; a < 2; ++a)
         rangeFirst = rangeFirst || (axes[a].notation == 2 && before.notation[a] != 2);
     bool rangeChanged = false;
+    bool rangeCall = false; // the write that fails gives the range
     try {
         for (size_t a = 0; a < 2; ++a)
             if (axes[a].notation != 2)
                 control.let(a == 0 ? QStringLiteral("XScalingNotation") : QStringLiteral("YScalingNotation"), axes[a].notation);
         if (rangeFirst) {
+            rangeCall = true;
             control.call(QStringLiteral("SetGlobalBorders"), {Variant(axes[0].low), Variant(axes[0].high),
                 Variant(axes[1].low), Variant(axes[1].high), Variant(axes[0].mode), Variant(axes[1].mode)});
             rangeChanged = true;
+            rangeCall = false;
         }
         for (size_t a = 0; a < 2; ++a)
             if (axes[a].notation == 2)
@@ -417,15 +435,21 @@ void ProPage_AXGrph_P6::apply(ControlAccess& control)
             control.let(formatProperty()[i], txtTimeFormat[i]->text());
         for (int i = 0; i < 7; ++i)
             refreshExample(i);
+        rangeCall = true;
         control.call(QStringLiteral("SetGlobalBorders"),
             {axes[0].lowArg, axes[0].highArg, axes[1].lowArg, axes[1].highArg, Variant(axes[0].mode), Variant(axes[1].mode)});
         rangeChanged = true;
+        rangeCall = false;
         control.call(QStringLiteral("CreateTestData"));
+        rangeCall = true;
         control.call(QStringLiteral("SetDisplayBorders"), {axes[0].lowArg, axes[0].highArg, axes[1].lowArg, axes[1].highArg});
         m_applyOk = true;
     } catch (const common::Error& e) {
-        const QString reason = QStringLiteral("The chart refused %1: %2 (%3)")
-                                   .arg(control.refusedWrite(), e.description(), e.source());
+        // A refused range is told by its fields as typed, not by the serials the chart was given.
+        const QString reason = rangeCall
+            ? QStringLiteral("The chart refused the range X-min %1 to X-max %2, Y-min %3 to Y-max %4: %5")
+                  .arg(axes[0].lowText, axes[0].highText, axes[1].lowText, axes[1].highText, e.description())
+            : QStringLiteral("The chart refused %1: %2 (%3)").arg(control.refusedWrite(), e.description(), e.source());
         restore(control, before.notation, before.mode, before.border, before.formats, rangeChanged);
         refuse(reason);
     }

@@ -75,6 +75,7 @@ private:
         qint16 notation = 0;
         Variant lowArg, highArg;
         double low = 0.0, high = 0.0;
+        QString lowText, highText; // as typed (the date parts joined)
     };
     // Reads and checks both axes; the reason of the first value that cannot be used, if any.
     std::optional<QString> readAxes(std::array<AxisValues, 2>& axes) const;

@@ -75,7 +75,7 @@ diff <(included chart/control/vexachart.h tooltip/clsquickinfo.h common/error.h)
 # installed header; one edits a chart on its property pages.
 if [ -n "${KELTO_CXX:-}" ]; then
   mkdir -p "$work/host"
-  cp "$source/tests/install/consumer.cpp" "$source/tests/install/pageshost.cpp" "$work/host/"
+  cp "$source/tests/install/consumer.cpp" "$source/tests/install/pageshost.cpp" "$source/tests/install/textcontrast.h" "$work/host/"
   cat >"$work/host/CMakeLists.txt" <<'EOF'
 cmake_minimum_required(VERSION 3.25)
 project(host LANGUAGES CXX)

@@ -1,7 +1,9 @@
 // A program outside the project that uses the installed libraries through their installed
 // headers only: places a chart, fills and renders it, catches the chart's error across the
 // library boundary (also when the chart runs out of memory), reloads stored bags with other
-// line ends, labels date ticks of empty formats, attaches the tooltip class, and calls a
+// line ends, labels date ticks of empty formats, reads out a stored logarithmic axis, keeps every
+// text readable on light, dark and high-contrast desktops and prints the same page on all of them
+// with its date stamp, attaches the tooltip class, and calls a
 // function of every installed header that declares one, so that each of them links and works.
 // Exit code 0 when all of that works.
 #include <chart/control/vexachart.h>
@@ -9,8 +11,15 @@
 #include <common/error.h>
 #include <tooltip/clsquickinfo.h>
 
+#include "textcontrast.h"
+
 #include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <atomic>
 #include <climits>
 #include <cmath>
@@ -225,6 +234,134 @@ std::unique_ptr<Vexachart> loaded(const QString& text, QStringList* bad)
     return c;
 }
 
+// Printing into a PDF file at a fixed time, whatever printers the machine has; the clipboard is
+// recorded.
+class PdfServices : public QtChartServices {
+public:
+    PdfServices(QWidget* owner, QString pdf) : QtChartServices(owner), m_pdf(std::move(pdf)) {}
+    bool defaultPrinter(QPrinter& printer) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_pdf);
+        return true;
+    }
+    bool setClipboardImage(const QImage& image) override
+    {
+        copied = image;
+        return true;
+    }
+    QDateTime now() const override { return QDateTime(QDate(2026, 12, 12), QTime(13, 0)); }
+    QImage copied;
+
+private:
+    QString m_pdf;
+};
+
+// The text of a PDF file, empty when pdftotext is missing or fails.
+QString pdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+}
+
+// The first page of a PDF file as a picture, null when pdftoppm is missing or fails.
+QImage pdfPage(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+        QStringLiteral("-singlefile"), pdf, pdf + QStringLiteral(".page")});
+    return p.waitForFinished(60000) && p.exitCode() == 0 ? QImage(pdf + QStringLiteral(".page.png")) : QImage();
+}
+
+// The chart's read-out under the pointer at a user position of the plot area, as the cursor timer
+// shows it.
+void pointAt(VexachartWidget& w, QPointF user)
+{
+    const QPointF at = w.fromUser(user);
+    QMouseEvent move(QEvent::MouseMove, at, w.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &move);
+    w.TimerCursor_Timer();
+}
+
+// Colours as a host stores them: the program's charts (system colours for the control and its
+// texts on a chart background of its own), its report (the window colour behind the plots) and a
+// new control's own.
+struct ColourSetup {
+    const char* name;
+    common::ColourValue control, chart, labels, scales, grid;
+};
+constexpr ColourSetup ColourSetups[] = {
+    {"system texts on a grey chart", 0x8000000Fu, 0xE0E0E0u, 0x80000012u, 0x80000012u, 0xB89C50u},
+    {"system texts on the window colour", 0x8000000Fu, 0x80000005u, 0x80000012u, 0x80000012u, 0xB89C50u},
+    {"a new control's colours", 0x80C0FFu, 0x80C0FFu, 0u, 0u, 0u},
+};
+
+// Every text on the chart reads at 4.5 : 1 against what it is drawn on, on a light, a dark and a
+// high-contrast desktop; printed, saved and copied pictures are the same on all of them.
+bool readableOnEveryDesktop()
+{
+    QTemporaryDir dir;
+    const bool pdfTools = !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+    if (!pdfTools)
+        std::printf("pdftoppm is missing: the printed pages are not compared\n");
+    const QPalette before = QApplication::palette();
+    bool ok = dir.isValid();
+    for (const ColourSetup& k : ColourSetups) {
+        QImage firstOutput, firstPage;
+        const std::pair<const char*, QPalette> desktops[] = {{"light", textcontrast::lightPalette()},
+            {"dark", textcontrast::darkPalette()}, {"high contrast", textcontrast::highContrastPalette()}};
+        for (const auto& [desktop, palette] : desktops) {
+            QApplication::setPalette(palette);
+            VexachartWidget w;
+            const QString pdf = dir.filePath(QStringLiteral("%1-%2.pdf").arg(k.name, desktop));
+            PdfServices services(&w, pdf);
+            w.setServices(&services);
+            Vexachart& c = w.chart();
+            c.initNew();
+            c.setClrControlBackGround(k.control);
+            c.setClrChartBackGround(k.chart);
+            c.setClrLabels(k.labels);
+            c.setClrScales(k.scales);
+            c.setClrGrid(k.grid);
+            c.setTitle(QStringLiteral("Heat rejection"));
+            w.resize(640, 420);
+            w.show();
+            QApplication::processEvents();
+            c.SetCursor(1);
+            pointAt(w, QPointF(10000, 30000));
+            const QImage screen = w.grab().toImage();
+            for (const auto& [part, rect] : textcontrast::chartTextParts(w)) {
+                const textcontrast::Measure m = textcontrast::measure(screen, rect);
+                if (m.inkPixels < 5 || m.ratio < 4.5) {
+                    std::printf("%s, %s desktop: %s reads at %.2f : 1 (%s on %s, %d pixels of ink)\n", k.name, desktop,
+                        qPrintable(part), m.ratio, qPrintable(m.ink.name()), qPrintable(m.background.name()), m.inkPixels);
+                    ok = false;
+                }
+            }
+            c.CopyPicToClipboard();
+            if (firstOutput.isNull())
+                firstOutput = services.copied;
+            else if (services.copied != firstOutput) {
+                std::printf("%s: the copied picture of a %s desktop differs from a light one's\n", k.name, desktop);
+                ok = false;
+            }
+            if (pdfTools) {
+                c.PrintChart();
+                const QImage page = pdfPage(pdf);
+                if (firstPage.isNull())
+                    firstPage = page;
+                if (page.isNull() || page != firstPage) {
+                    std::printf("%s: the page printed on a %s desktop differs from a light one's\n", k.name, desktop);
+                    ok = false;
+                }
+            }
+        }
+    }
+    QApplication::setPalette(before);
+    return ok;
+}
+
 // What a host meets with stored bags, date axes and large or absurd arrays.
 std::vector<std::pair<const char*, std::function<bool()>>> hostChecks(Vexachart& chart)
 {
@@ -293,6 +430,63 @@ std::vector<std::pair<const char*, std::function<bool()>>> hostChecks(Vexachart&
                      && chart.plotData(1).count() == 3;
              }
              return ok && peakVirtualKb() - before < 1024L * 1024L;
+         }},
+        {"a stored logarithmic axis on date/time notation reads out numbers, as it draws them", [] {
+             VexachartWidget w;
+             Vexachart& c = w.chart();
+             PropertyBag bag;
+             bag.set(QStringLiteral("XAxisLinLogMode"), Variant(1.0));
+             bag.set(QStringLiteral("XScalingNotation"), Variant(qint16(2)));
+             bag.set(QStringLiteral("XMinGlobal"), Variant(-1.0));
+             bag.set(QStringLiteral("XMaxGlobal"), Variant(2.0));
+             bag.set(QStringLiteral("Enabled"), Variant(true)); // a stored control takes the mouse only when enabled
+             if (!c.ReadProperties(bag).isEmpty())
+                 return false;
+             c.setLocale(QLocale::c());
+             w.resize(600, 400);
+             w.show();
+             QApplication::processEvents();
+             QVariant eventX;
+             QObject::connect(&c, &Vexachart::CursorXY, [&](const QVariant& x, const QVariant&) { eventX = x; });
+             c.SetCursor(1);
+             pointAt(w, QPointF(100000.0 / 3.0, 25000)); // x at 10^1
+             const QString caption = w.cursorOverlay().caption;
+             const bool asDrawn = caption.startsWith(QStringLiteral(" x = 1.0000E+01 \n")) || caption.startsWith(QStringLiteral(" x = 9.9"));
+             if (!asDrawn)
+                 std::printf("read-out \"%s\"\n", qPrintable(caption));
+             return asDrawn && eventX.typeId() == QMetaType::Double && std::abs(eventX.toDouble() - 10.0) < 0.1;
+         }},
+        {"the printed stamp has one full stop after the month", [] {
+             QTemporaryDir dir;
+             if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+                 std::printf("pdftotext is missing: the printed stamp is not read\n");
+                 return dir.isValid();
+             }
+             VexachartWidget w;
+             w.chart().initNew();
+             bool ok = dir.isValid();
+             const std::pair<QLocale, QString> stamps[] = {
+                 {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("12.Dez.2026 / 13:00")},
+                 {QLocale(QLocale::French, QLocale::France), QStringLiteral("12.déc.2026 / 13:00")},
+                 {QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("12.дек.2026 / 13:00")},
+                 {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("12.Dec.2026 / 13:00")},
+             };
+             for (const auto& [locale, stamp] : stamps) {
+                 const QString pdf = dir.filePath(locale.name() + QStringLiteral(".pdf"));
+                 PdfServices services(&w, pdf);
+                 w.setServices(&services);
+                 w.chart().setLocale(locale);
+                 w.chart().PrintChart();
+                 const QString page = pdfText(pdf);
+                 if (!page.contains(stamp) || page.contains(QStringLiteral(".."))) {
+                     std::printf("%s page: %s\n", qPrintable(locale.name()), qPrintable(page.simplified()));
+                     ok = false;
+                 }
+             }
+             return ok;
+         }},
+        {"every text is readable on a light, a dark and a high-contrast desktop, and on paper the same", [] {
+             return readableOnEveryDesktop();
          }},
         {"running out of memory is error 7 and changes nothing", [&chart] {
              std::vector<double> many(100000, 1.0);

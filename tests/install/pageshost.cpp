@@ -1,8 +1,9 @@
 // A program outside the project that opens the chart's property pages through the installed
 // library and headers only, types a new title on the General page as a user would and presses
 // OK. Exit code 0 when the page showed the chart's title, the dialog was accepted and the chart
-// then carries the typed title, and when a title written while pInit holds back redraws is on
-// screen at once.
+// then carries the typed title, when a title written while pInit holds back redraws is on
+// screen at once, and when a range the chart cannot take, typed on the Chart Range page, is
+// refused with a message that names the field, its value as typed and why, the chart unchanged.
 #include <chart/control/vexachart.h>
 
 #include <QApplication>
@@ -11,7 +12,10 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -87,5 +91,57 @@ int main(int argc, char** argv)
     const bool titleShown = widget.grab().toImage() != before;
     chart.setPInit(false);
     std::printf("title written during pInit %s\n", titleShown ? "shown at once" : "not shown");
-    return pagesOk && titleShown ? 0 : 1;
+
+    // A logarithmic X axis from 0.5 to 200 turned to date/time, with a Y axis from 0 to 3e9: the
+    // span of Y is more than the chart takes.
+    chart.SetGlobalBorders(0.5, 200.0, 1.0, 50.0, qint16(1), qint16(0));
+    QString refusal = QStringLiteral("(no message)");
+    QTimer::singleShot(0, &widget, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        auto* tabs = dialog ? dialog->findChild<QTabWidget*>() : nullptr;
+        auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>() : nullptr;
+        QWidget* range = dialog ? dialog->findChild<QWidget*>(QStringLiteral("ProPage_AXGrph_P6")) : nullptr;
+        if (!tabs || !buttons || !range) {
+            if (dialog)
+                dialog->close();
+            return;
+        }
+        tabs->setCurrentWidget(range);
+        auto* dateTime = range->findChild<QRadioButton*>(QStringLiteral("OptXScaleNotation_2"));
+        auto* yMin = range->findChild<QLineEdit*>(QStringLiteral("TxtYMin"));
+        auto* yMax = range->findChild<QLineEdit*>(QStringLiteral("TxtYMax"));
+        if (!dateTime || !yMin || !yMax) {
+            dialog->close();
+            return;
+        }
+        click(dateTime);
+        for (const auto& [box, text] : {std::pair{yMin, QStringLiteral("0")}, std::pair{yMax, QStringLiteral("3e9")}}) {
+            box->setFocus();
+            key(box, Qt::Key_A, Qt::ControlModifier);
+            for (const QChar c : text)
+                key(box, c.isLetter() ? Qt::Key_E : Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
+        }
+        // The message comes up inside the apply; it is read and closed there (given up after 20 s).
+        auto* watch = new QTimer(dialog);
+        int tries = 0;
+        QObject::connect(watch, &QTimer::timeout, dialog, [&refusal, &tries, watch] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                refusal = box->text();
+                box->close();
+                watch->stop();
+            } else if (++tries > 400) {
+                watch->stop();
+            }
+        });
+        watch->start(50);
+        click(buttons->button(QDialogButtonBox::Apply));
+        dialog->close();
+    });
+    vexachart::showPropertyPages(chart, &widget);
+    const QString reason = QStringLiteral("Y-max 3e9: the span from Y-min 0 is beyond what the chart takes");
+    const bool refusedAsTyped = refusal.contains(reason) && !refusal.contains(QStringLiteral("36892"))
+        && chart.XAxisLinLogMode() == 1 && chart.XScalingNotation() == 0 && chart.XMinGlobal().toDouble() == 0.5
+        && chart.YMaxGlobal().toDouble() == 50.0;
+    std::printf("a range beyond the chart's: \"%s\"\n", qPrintable(refusal.simplified()));
+    return pagesOk && titleShown && refusedAsTyped ? 0 : 1;
 }

@@ -1,16 +1,11 @@
 #pragma once
 // Text that stays readable on the backgrounds the program sets itself (drive colours, the menu
-// bar's grey, the red of a missing reserve), whatever the desktop's palette: a text colour is kept
-// when it contrasts at least 4.5 : 1 with its background, else it is moved towards black or white
-// until it does.
-#include <QColor>
+// bar's grey, the red of a missing reserve), whatever the desktop's palette: the chart's own rule.
+#include "common/widgets/readablecolours.h"
 
 namespace ui {
 
-// The contrast ratio of two colours after WCAG 2 (1 to 21).
-double contrastRatio(const QColor& a, const QColor& b);
-// The preferred text colour, or the nearest shade of it towards black or white that reaches
-// 4.5 : 1 on the background (black or white at the end, one of which always does).
-QColor readableOn(const QColor& background, const QColor& preferred);
+using common::contrastRatio;
+using common::readableOn;
 
 } // namespace ui

@@ -2,11 +2,13 @@
 // overflows, the label kept inside at the right and bottom edges, the plot-name tick snapping the
 // horizontal line to the plot, and a pointer at a vertical step of one plot.
 #include "chart/control/interaction.h"
+#include "chart/control/propertybag.h"
 #include "chartfixture.h"
 #include "common/dateserial.h"
 #include "testsupport.h"
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace vexachart;
 using vexachart::testing::makeChart;
@@ -31,6 +33,59 @@ TEST(CursorReadout, ValueTextsOnLogAndDateAxes)
               QString(" x = 3/5/2024 14:07:00 \n  y = 1.5000E+00 "));
     EXPECT_EQ(z.valuesCaption(common::serialFromParts(1700, 12, 31), 1.5),
               QString(" x = 12/31/1700 \n  y = 1.5000E+00 "));
+}
+
+// A stored bag may give a logarithmic axis the date/time notation (its setters refuse that, the
+// loader does not check). The axis draws numbers, and its read-out and event carry numbers too; a
+// linear axis with that notation still reads out dates.
+TEST(CursorReadout, ALoadedLogAxisWithDateNotationReadsOutNumbers)
+{
+    struct Case {
+        const char* axis;
+        int logMode;
+        const char* caption;
+        bool eventNumber; // the event's value of this axis is a number (else a date-time text)
+    };
+    const Case cases[] = {
+        {"X", 1, " x = 1.0000E+01 \n  y = 5.0000E+00 ", true},
+        {"Y", 1, " x = 5.0000E+00 \n  y = 1.0000E+01 ", true},
+        {"X", 0, " x = 09.01.1900 \n  y = 5.0000E+00 ", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.axis) + (k.logMode ? " log" : " linear"));
+        const QString a = QString::fromLatin1(k.axis);
+        const QString other = a == QLatin1String("X") ? QStringLiteral("Y") : QStringLiteral("X");
+        PropertyBag bag;
+        bag.set(a + QStringLiteral("AxisLinLogMode"), Variant(double(k.logMode)));
+        bag.set(a + QStringLiteral("ScalingNotation"), Variant(qint16(2)));
+        bag.set(other + QStringLiteral("AxisLinLogMode"), Variant(0.0));
+        bag.set(other + QStringLiteral("ScalingNotation"), Variant(qint16(0)));
+        // Stored values: log10 of the borders on the logarithmic axis (0.1 to 100), else plain.
+        bag.set(a + QStringLiteral("MinGlobal"), Variant(k.logMode ? -1.0 : 1.0));
+        bag.set(a + QStringLiteral("MaxGlobal"), Variant(k.logMode ? 2.0 : 10.0));
+        bag.set(other + QStringLiteral("MinGlobal"), Variant(0.0));
+        bag.set(other + QStringLiteral("MaxGlobal"), Variant(10.0));
+        auto c = std::make_unique<Vexachart>(nullptr, vexachart::testing::fixedMetrics());
+        c->setLocale(QLocale::c());
+        c->setPainting(false);
+        ASSERT_TRUE(c->ReadProperties(bag).isEmpty());
+        c->resizeTo(QSize(600, 400));
+        c->setTimeFormatCursor(QStringLiteral("dd.mm.yyyy"));
+        ChartInteraction z(*c);
+        const double stored = k.logMode ? 1.0 : 10.0; // 10 on either axis
+        const bool onX = a == QLatin1String("X");
+        EXPECT_EQ(z.valuesCaption(onX ? stored : 5.0, onX ? 5.0 : stored), QString::fromLatin1(k.caption));
+        QSignalSpy xy(c.get(), &Vexachart::CursorXY);
+        z.move(25000, 25000);
+        ASSERT_EQ(xy.count(), 1);
+        const QVariant got = xy.at(0).at(onX ? 0 : 1);
+        if (k.eventNumber) {
+            ASSERT_EQ(got.typeId(), QMetaType::Double);
+            EXPECT_NEAR(got.toDouble(), std::pow(10.0, 0.5), 1e-9); // the middle of 0.1 .. 100
+        } else {
+            EXPECT_EQ(got.typeId(), QMetaType::QString);
+        }
+    }
 }
 
 TEST(CursorReadout, AnOverflowingPositionRaisesNoEvent)

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
@@ -120,6 +122,39 @@ TEST_F(OutputFixture, PrintJobIsNamedAfterTheProgramAndTheChart)
     QFile pdf(services.pdfPath);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_EQ(pdfTitle(pdf.readAll()), QStringLiteral("Kelto-Line \u2013 Druckverlust (Öl)"));
+}
+
+// The stamp under the printed picture: day, month abbreviation and year joined by full stops, one
+// of them after a month whose abbreviation ends in one of its own.
+TEST_F(OutputFixture, PrintedStampHasOneFullStopAfterTheMonth)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed; scripts/setup installs poppler-utils";
+    services.fixedNow = QDateTime(QDate(2026, 12, 12), QTime(13, 0));
+    const struct {
+        QLocale locale;
+        const char* stamp;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "12.Dez.2026 / 13:00"},
+        {QLocale(QLocale::French, QLocale::France), "12.déc.2026 / 13:00"},
+        {QLocale(QLocale::Russian, QLocale::Russia), "12.дек.2026 / 13:00"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "12.Dec.2026 / 13:00"},
+        {QLocale::c(), "12.Dec.2026 / 13:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        chart->setLocale(c.locale);
+        services.pdfPath = path("stamp.pdf");
+        QFile::remove(services.pdfPath);
+        chart->PrintChart();
+        QProcess text;
+        text.start(pdftotext, {services.pdfPath, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_TRUE(page.contains(QString::fromUtf8(c.stamp))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral(".."))) << page.toStdString();
+    }
 }
 
 // Printing into a file in a folder that does not exist fails with the file error, the source of the

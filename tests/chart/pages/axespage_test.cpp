@@ -165,6 +165,68 @@ TEST_F(AxesPage, InvalidValuesShowTheMessageAndWriteNothing)
     }
 }
 
+// A range the chart would refuse is told as the page's own checks tell theirs: the field, its
+// text as typed and the reason, before anything is written.
+TEST_F(AxesPage, ARangeTheChartRefusesNamesTheFieldAsTypedAndWhy)
+{
+    using Page = ProPage_AXGrph_P6;
+    struct Case {
+        const char* what;
+        std::function<void(AxesPage&, Page&)> edit;
+        const char* reason; // empty: the range is taken
+    };
+    const std::vector<Case> cases{
+        {"a logarithmic X axis turned to date/time, Y up to 3e9",
+            [](AxesPage& t, Page& p) {
+                p.axis(0).notation[2]->click();
+                t.type(p.axis(1).min, QStringLiteral("0"));
+                t.type(p.axis(1).max, QStringLiteral("3e9"));
+            },
+            "Y-max 3e9: the span from Y-min 0 is beyond what the chart takes (at most 2000000000)"},
+        {"a linear X axis wider than the chart takes",
+            [](AxesPage& t, Page& p) {
+                p.axis(0).lin->click();
+                t.type(p.axis(0).min, QStringLiteral("-1500000000"));
+                t.type(p.axis(0).max, QStringLiteral("1E9"));
+            },
+            "X-max 1E9: the span from X-min -1500000000 is beyond what the chart takes (at most 2000000000)"},
+        {"the widest span it takes", [](AxesPage& t, Page& p) { t.type(p.axis(1).max, QStringLiteral("2000000000")); }
+            , ""},
+        {"a logarithmic Y axis from 0 (the page's own check)",
+            [](AxesPage& t, Page& p) {
+                p.axis(1).log->click();
+                t.type(p.axis(1).min, QStringLiteral("0"));
+            },
+            "Y-min 0: a logarithmic axis takes only values above 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        chart->SetGlobalBorders(0.5, 200.0, 1.0, 50.0, qint16(1), qint16(0));
+        chart->setYScalingNotation(0);
+        access->calls.clear();
+        Page fresh{services};
+        fresh.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        messages.clear();
+        open(fresh);
+        const auto before = chart->globalBorders();
+        c.edit(*this, fresh);
+        const bool applied = fresh.PropertyPage_ApplyChanges();
+        if (*c.reason == 0) {
+            EXPECT_TRUE(applied);
+            EXPECT_TRUE(messages.shown.empty());
+            continue;
+        }
+        EXPECT_FALSE(applied);
+        ASSERT_TRUE(invalidMessageShown());
+        EXPECT_TRUE(messages.shown[0].prompt.endsWith(QStringLiteral("\n\n") + QString::fromUtf8(c.reason)))
+            << messages.shown[0].prompt.toStdString();
+        EXPECT_TRUE(access->writes().isEmpty());
+        EXPECT_EQ(chart->globalBorders(), before);
+        EXPECT_EQ(chart->XAxisLinLogMode(), 1);
+        EXPECT_EQ(chart->XScalingNotation(), 0);
+    }
+}
+
 TEST_F(AxesPage, ADateAxisSwitchedBackToNumbersNeedsNewLimits)
 {
     putDateAxisOnChart();
@@ -183,7 +245,12 @@ TEST_F(AxesPage, ARefusalOfTheControlPutsNotationsAndFormatsBack)
     page.axis(1).notation[1]->click();
     type(page.txtTimeFormat[3], QStringLiteral("dd"));
     EXPECT_FALSE(page.PropertyPage_ApplyChanges());
-    EXPECT_TRUE(invalidMessageShown());
+    ASSERT_TRUE(invalidMessageShown());
+    // The range as typed on the page, not as the numbers the chart was handed.
+    EXPECT_TRUE(messages.shown[0].prompt.contains(QStringLiteral("The chart refused the range X-min %1 to X-max %2, Y-min %3 to Y-max %4: ")
+                                                      .arg(page.axis(0).min->text(), page.axis(0).max->text(),
+                                                          page.axis(1).min->text(), page.axis(1).max->text())))
+        << messages.shown[0].prompt.toStdString();
     EXPECT_EQ(chart->YScalingNotation(), 0);
     EXPECT_NE(chart->TimeFormat(3), "dd");
     EXPECT_FALSE(access->writes().contains("Call CreateTestData"));

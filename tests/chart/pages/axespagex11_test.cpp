@@ -141,9 +141,9 @@ TEST_F(AxesPageX11, ARefusedValueIsNamedWithItsReason)
         // Refused by the page before anything is written.
         {"no number", "X-min", "abc", "X-min \"abc\"", "Type mismatch"},
         {"min not below max", "X-min", "200", "X-min 200 is not below X-max 100", ""},
-        // Refused by the chart: a linear span above 2,000,000,000.
-        {"span too wide", "X-max", "3000000000", "SetGlobalBorders(0.01, 3000000000, 0.01, 100, 0, 0)",
-            "non valid GlobalBorders"},
+        // A linear span above 2,000,000,000, which the chart would refuse, told in the page's terms.
+        {"span too wide", "X-max", "3000000000", "X-max 3000000000: the span from X-min 0.01",
+            "beyond what the chart takes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

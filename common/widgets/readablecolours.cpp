@@ -1,9 +1,9 @@
-#include "program/ui/widgets/readablecolours.h"
+#include "common/widgets/readablecolours.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace ui {
+namespace common {
 namespace {
 
 constexpr double ReadableContrast = 4.5;
@@ -45,4 +45,4 @@ QColor readableOn(const QColor& background, const QColor& preferred)
     return end;
 }
 
-} // namespace ui
+} // namespace common
