@@ -1,5 +1,6 @@
 // Start-up, first activation, language and the caption colours of the main window.
 #include "program/ui/kelto_vx_menu.h"
+#include "chart/control/widget.h"
 #include "program/ui/beschreibung.h"
 #include "program/ui/projekt_dialoge.h"
 
@@ -20,6 +21,7 @@
 #include "program/ui/ergebnis_ansichten.h"
 #include "program/ui/optionen_ergbausgabe.h"
 #include "program/ui/programmzustand.h"
+#include "program/ui/widgets/screenreadernames.h"
 #include "program/ui/widgets/focusmark.h"
 #include "program/ui/qt_uebersetzung.h"
 #include "program/ui/widgets/updown.h"
@@ -119,6 +121,7 @@ void Kelto_VX_Menu::setUp()
     menuBar()->setNativeMenuBar(false);
     createControls();
     markFocusClearly(this);
+    keepScreenReaderNamesCurrent(zentral, [this] { nameForScreenReaders(); });
     connectHandlers();
     m_ergebnisAnsichten = new ErgebnisAnsichten(*this, m_zustand, m_boxes);
     m_zustand.Start.Forms.add(this);
@@ -428,6 +431,22 @@ void Kelto_VX_Menu::Captions_setzen()
     CB_Ergebnisdatei->setText(tx(t.Text_169));
     CB_Ergebnisdatei->setToolTip(tx(t.Text_WordDokument));
     setGridCell(FG_EinbauMasse, 0, 0, tx(t.Text_170));
+    Textfarben_ableiten();
+    nameForScreenReaders();
+}
+
+void Kelto_VX_Menu::nameForScreenReaders()
+{
+    // The drawing and the charts are named after their tabs; every other control after the caption
+    // beside it, with its unit as description.
+    Pic_Zeichnung->setAccessibleName(spokenCaption(SSTab1->tabText(1)));
+    pChart->setAccessibleName(spokenCaption(SSTab1->tabText(2)));
+    LChart->setAccessibleName(spokenCaption(SSTab1->tabText(3)));
+    nameControlsForScreenReaders(zentral);
+    // Dimensions and spare parts have a heading row; the overview pairs a quantity with its value.
+    headingsForScreenReaders(FG_EinbauMasse, true);
+    headingsForScreenReaders(FG_ErsatzTeile, true);
+    headingsForScreenReaders(FG_Datenuebersicht, false);
 }
 
 void Kelto_VX_Menu::fenstergroesseFestlegen()

@@ -6,6 +6,7 @@
 #include "program/rating/stoffwerte.h"
 #include "program/rating/units.h"
 #include "program/ui/info_zeichensatz.h"
+#include "program/ui/widgets/screenreadernames.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -99,6 +100,7 @@ void LeistgVorgBasis::showEvent(QShowEvent* event)
             m_erstesFeld->selectAll();
         }
         Form_Activate();
+        nameControlsForScreenReaders(this);
     }
 }
 
