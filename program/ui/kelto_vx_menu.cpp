@@ -276,6 +276,8 @@ void Kelto_VX_Menu::ersteAktivierungWennSichtbar(int versuch)
     }
     aufBildschirmEinpassen();
     Form_Activate();
+    // Once the start has put every text of the language in place.
+    aufBildschirmEinpassen();
 }
 
 void Kelto_VX_Menu::closeEvent(QCloseEvent* event)
@@ -384,6 +386,9 @@ void Kelto_VX_Menu::Sprache_setzen(int Sprache)
     // Headings of another length: every grid takes the widths its texts now need.
     if (m_ergebnisAnsichten != nullptr)
         m_ergebnisAnsichten->spaltenNeuEinpassen();
+    // Taller glyphs or longer captions: the shown window grows to them where the screen has room.
+    if (isVisible() && firstActivationDone())
+        aufBildschirmEinpassen();
 }
 
 void Kelto_VX_Menu::Captions_setzen()
@@ -494,14 +499,18 @@ void Kelto_VX_Menu::aufBildschirmEinpassen()
     const QRect rahmen = frameGeometry();
     // Title bar and borders, as the window manager framed the window.
     const QSize rand = rahmen.size() - size();
+    // At least as large as the contents need with the texts and fonts they show now (the glyphs of
+    // some scripts are taller than the captions' font), as far as the screen's free area allows.
+    const QSize grenze = frei.size() - rand;
+    const QSize inhalt = zentral->minimumSizeHint() + QSize(0, menuBar()->sizeHint().height());
+    QSize wunsch = size().expandedTo(inhalt);
     // Contents that scroll one way need the scroll bar's room the other way, where there is room.
-    QSize wunsch = size();
     const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, centralWidget());
-    if (zentral->minimumSizeHint().height() + menuBar()->sizeHint().height() > height())
+    if (inhalt.height() > std::min(wunsch.height(), grenze.height()))
         wunsch.rwidth() += leiste;
-    if (zentral->minimumSizeHint().width() > width())
+    if (inhalt.width() > std::min(wunsch.width(), grenze.width()))
         wunsch.rheight() += leiste;
-    const QSize groesse = wunsch.boundedTo(frei.size() - rand);
+    const QSize groesse = wunsch.boundedTo(grenze);
     if (groesse != size())
         resize(groesse);
     const QSize aussen = groesse + rand;
