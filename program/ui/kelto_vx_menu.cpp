@@ -119,6 +119,7 @@ void Kelto_VX_Menu::setUp()
 {
     completeServices();
     menuBar()->setNativeMenuBar(false);
+    nameListBoxesByTheirCaption();
     createControls();
     markFocusClearly(this);
     keepScreenReaderNamesCurrent(zentral, [this] { nameForScreenReaders(); });

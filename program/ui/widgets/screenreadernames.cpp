@@ -265,13 +265,18 @@ QString spokenCaption(const QString& caption)
     return s.trimmed();
 }
 
-void nameControlsForScreenReaders(QWidget* root)
+void nameListBoxesByTheirCaption()
 {
     static const bool factory = [] {
         QAccessible::installFactory(comboBoxFactory);
         return true;
     }();
     (void)factory;
+}
+
+void nameControlsForScreenReaders(QWidget* root)
+{
+    nameListBoxesByTheirCaption();
     QList<QWidget*> all = root->findChildren<QWidget*>();
     all.prepend(root);
     for (QWidget* w : all) {
