@@ -19,6 +19,7 @@
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -169,11 +170,11 @@ TEST_F(Lesbarkeit, EveryDrawnTextStandsOutFromWhatItIsDrawnOn)
             bild.setDevicePixelRatio(Fach);
             inhalt->render(&bild);
             bild.setDevicePixelRatio(1);
-            const auto messen = [&](QWidget* c, QRect r, const QString& was) {
+            const auto messen = [&](QWidget* c, QRect r, const QString& was, double mindestens = 4.5) {
                 r = QRect(c->mapTo(inhalt, r.topLeft()) * Fach, r.size() * Fach).intersected(bild.rect());
                 if (r.width() < 4 || r.height() < 4)
                     return;
-                EXPECT_GE(gezeichneterKontrast(bild, r), 4.5)
+                EXPECT_GE(gezeichneterKontrast(bild, r), mindestens)
                     << fall << ", tab " << tab << ": " << c->objectName().toStdString() << " \"" << was.toStdString()
                     << "\"";
             };
@@ -191,6 +192,9 @@ TEST_F(Lesbarkeit, EveryDrawnTextStandsOutFromWhatItIsDrawnOn)
                     QStyleOptionButton o;
                     o.initFrom(r);
                     messen(r, r->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, r), r->text());
+                } else if (auto* pfeil = qobject_cast<QToolButton*>(c); pfeil != nullptr && pfeil->arrowType() != Qt::NoArrow) {
+                    // A spinner's arrow: a symbol, at least 3 : 1 on the button's face.
+                    messen(pfeil, pfeil->rect().adjusted(2, 2, -2, -2), QStringLiteral("arrow"), 3.0);
                 } else if (auto* p = qobject_cast<QPushButton*>(c); p != nullptr && !p->text().isEmpty()) {
                     messen(p, p->rect().adjusted(6, 5, -6, -5), p->text());
                 } else if (auto* e = qobject_cast<QLineEdit*>(c); e != nullptr && !e->text().isEmpty()) {
