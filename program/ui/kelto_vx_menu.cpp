@@ -437,7 +437,7 @@ void Kelto_VX_Menu::Captions_setzen()
     CB_Ergebnisdatei->setText(tx(t.Text_169));
     CB_Ergebnisdatei->setToolTip(tx(t.Text_WordDokument));
     setGridCell(FG_EinbauMasse, 0, 0, tx(t.Text_170));
-    Textfarben_ableiten();
+    deriveTextColours();
     nameForScreenReaders();
 }
 

@@ -104,7 +104,7 @@ public:
     void Set_Fan_Farbe(common::ColourValue Farbe);
     void Set_Start_Colors();
     // Every text's colour from the background it is drawn on (start, drive change, load, language).
-    void Textfarben_ableiten();
+    void deriveTextColours();
     void Set_WindowHeaderColor(common::ColourValue Farbe, bool RelFlag);
     void TypSchluessel_anzeigen();
     void SSTab1_Click(int PreviousTab);

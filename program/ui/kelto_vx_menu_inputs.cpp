@@ -414,10 +414,10 @@ void Kelto_VX_Menu::Set_Fan_Farbe(common::ColourValue Farbe)
     for (QGroupBox* f : {Fr_FanTyp, FR_FanAC, Fr_FanDC, FR_FanHC, FR_Leistung})
         setTitleColour(f, Farbe);
     m_fanColour = Farbe;
-    Textfarben_ableiten();
+    deriveTextColours();
 }
 
-void Kelto_VX_Menu::Textfarben_ableiten()
+void Kelto_VX_Menu::deriveTextColours()
 {
     const QPalette desktop = QApplication::palette();
     // The result tabs stand on the desktop's own colours, whatever colour the window around them

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QEvent>
 #include <QTabBar>
+#include <QTableView>
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
@@ -182,7 +183,7 @@ void markFocusClearly(QWidget* root)
         if (w->focusPolicy() != Qt::NoFocus
             && (qobject_cast<QTabBar*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
             w->setStyle(style);
-    for (QAbstractItemView* v : root->findChildren<QAbstractItemView*>()) {
+    for (QTableView* v : root->findChildren<QTableView*>()) {
         if (v->focusPolicy() == Qt::NoFocus || v->property("keltoFocusCell").toBool())
             continue;
         v->setProperty("keltoFocusCell", true);

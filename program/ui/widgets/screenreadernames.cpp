@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -280,8 +279,8 @@ void nameControlsForScreenReaders(QWidget* root)
     QList<QWidget*> all = root->findChildren<QWidget*>();
     all.prepend(root);
     for (QWidget* w : all) {
-        if (!needsName(w))
-            continue;
+        if (!needsName(w) || w->window() != root->window())
+            continue; // a list box's popup list is not a control of the window
         const Beside b = besideOf(w);
         QString name = captionText(b.caption);
         if (auto* label = qobject_cast<QLabel*>(b.caption); label != nullptr && label->buddy() == nullptr)

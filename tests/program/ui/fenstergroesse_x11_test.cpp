@@ -34,8 +34,7 @@ TEST_F(WindowFixture, GrosserBildschirmX11WindowFitsItsContentsInEveryLanguage)
         // Room on the screen: every control in sight without scrolling, once the window system
         // has given the window the size it asked for.
         ASSERT_LT(braucht.height() + w->menuBar()->height() + 60, frei.height());
-        waitUntil([&] { return !rollen->verticalScrollBar()->isVisible(); }, 3000, "no vertical scroll bar");
-        EXPECT_FALSE(rollen->verticalScrollBar()->isVisible())
+        EXPECT_TRUE(waitUntil([&] { return !rollen->verticalScrollBar()->isVisible(); }, 3000, "no vertical scroll bar"))
             << "contents " << braucht.height() << " high in a viewport of " << rollen->viewport()->height();
         EXPECT_FALSE(rollen->horizontalScrollBar()->isVisible())
             << "contents " << braucht.width() << " wide in a viewport of " << rollen->viewport()->width();
