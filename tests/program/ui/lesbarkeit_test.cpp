@@ -225,8 +225,11 @@ TEST_F(Lesbarkeit, EveryDrawnTextStandsOutFromWhatItIsDrawnOn)
         }
         // Saved on AC, the drive changed, the project loaded again.
         const QString datei = start.System.Projekt_Pfad + QStringLiteral("farben.tpj");
-        projektDialoge.answers = {QStringLiteral("farben"), datei};
+        projektDialoge.answers = {datei};
+        if (start.System.Projekt_Name.isEmpty())
+            projektDialoge.answers.push_front(QStringLiteral("farben")); // a new project is named first
         ASSERT_TRUE(w->Projekt_SaveAs()) << name;
+        EXPECT_TRUE(projektDialoge.answers.empty()) << name;
         w->OBox_HC->click();
         boxes.answers = {common::mb::No};
         projektDialoge.answers = {datei};
