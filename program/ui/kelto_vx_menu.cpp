@@ -1,5 +1,6 @@
 // Start-up, first activation, language and the caption colours of the main window.
 #include "program/ui/kelto_vx_menu.h"
+#include "chart/control/widget.h"
 #include "program/ui/beschreibung.h"
 #include "program/ui/projekt_dialoge.h"
 
@@ -20,6 +21,7 @@
 #include "program/ui/ergebnis_ansichten.h"
 #include "program/ui/optionen_ergbausgabe.h"
 #include "program/ui/programmzustand.h"
+#include "program/ui/widgets/screenreadernames.h"
 #include "program/ui/widgets/focusmark.h"
 #include "program/ui/qt_uebersetzung.h"
 #include "program/ui/widgets/updown.h"
@@ -117,8 +119,10 @@ void Kelto_VX_Menu::setUp()
 {
     completeServices();
     menuBar()->setNativeMenuBar(false);
+    nameListBoxesByTheirCaption();
     createControls();
     markFocusClearly(this);
+    keepScreenReaderNamesCurrent(zentral, [this] { nameForScreenReaders(); });
     connectHandlers();
     m_ergebnisAnsichten = new ErgebnisAnsichten(*this, m_zustand, m_boxes);
     m_zustand.Start.Forms.add(this);
@@ -273,6 +277,8 @@ void Kelto_VX_Menu::ersteAktivierungWennSichtbar(int versuch)
     }
     aufBildschirmEinpassen();
     Form_Activate();
+    // Once the start has put every text of the language in place.
+    aufBildschirmEinpassen();
 }
 
 void Kelto_VX_Menu::closeEvent(QCloseEvent* event)
@@ -381,6 +387,9 @@ void Kelto_VX_Menu::Sprache_setzen(int Sprache)
     // Headings of another length: every grid takes the widths its texts now need.
     if (m_ergebnisAnsichten != nullptr)
         m_ergebnisAnsichten->spaltenNeuEinpassen();
+    // Taller glyphs or longer captions: the shown window grows to them where the screen has room.
+    if (isVisible() && firstActivationDone())
+        aufBildschirmEinpassen();
 }
 
 void Kelto_VX_Menu::Captions_setzen()
@@ -428,6 +437,22 @@ void Kelto_VX_Menu::Captions_setzen()
     CB_Ergebnisdatei->setText(tx(t.Text_169));
     CB_Ergebnisdatei->setToolTip(tx(t.Text_WordDokument));
     setGridCell(FG_EinbauMasse, 0, 0, tx(t.Text_170));
+    deriveTextColours();
+    nameForScreenReaders();
+}
+
+void Kelto_VX_Menu::nameForScreenReaders()
+{
+    // The drawing and the charts are named after their tabs; every other control after the caption
+    // beside it, with its unit as description.
+    Pic_Zeichnung->setAccessibleName(spokenCaption(SSTab1->tabText(1)));
+    pChart->setAccessibleName(spokenCaption(SSTab1->tabText(2)));
+    LChart->setAccessibleName(spokenCaption(SSTab1->tabText(3)));
+    nameControlsForScreenReaders(zentral);
+    // Dimensions and spare parts have a heading row; the overview pairs a quantity with its value.
+    headingsForScreenReaders(FG_EinbauMasse, true);
+    headingsForScreenReaders(FG_ErsatzTeile, true);
+    headingsForScreenReaders(FG_Datenuebersicht, false);
 }
 
 void Kelto_VX_Menu::fenstergroesseFestlegen()
@@ -475,14 +500,18 @@ void Kelto_VX_Menu::aufBildschirmEinpassen()
     const QRect rahmen = frameGeometry();
     // Title bar and borders, as the window manager framed the window.
     const QSize rand = rahmen.size() - size();
+    // At least as large as the contents need with the texts and fonts they show now (the glyphs of
+    // some scripts are taller than the captions' font), as far as the screen's free area allows.
+    const QSize grenze = frei.size() - rand;
+    const QSize inhalt = zentral->minimumSizeHint() + QSize(0, menuBar()->sizeHint().height());
+    QSize wunsch = size().expandedTo(inhalt);
     // Contents that scroll one way need the scroll bar's room the other way, where there is room.
-    QSize wunsch = size();
     const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, centralWidget());
-    if (zentral->minimumSizeHint().height() + menuBar()->sizeHint().height() > height())
+    if (inhalt.height() > std::min(wunsch.height(), grenze.height()))
         wunsch.rwidth() += leiste;
-    if (zentral->minimumSizeHint().width() > width())
+    if (inhalt.width() > std::min(wunsch.width(), grenze.width()))
         wunsch.rheight() += leiste;
-    const QSize groesse = wunsch.boundedTo(frei.size() - rand);
+    const QSize groesse = wunsch.boundedTo(grenze);
     if (groesse != size())
         resize(groesse);
     const QSize aussen = groesse + rand;

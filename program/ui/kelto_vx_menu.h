@@ -103,6 +103,8 @@ public:
     void Set_MediumTypBox(int MedType);
     void Set_Fan_Farbe(common::ColourValue Farbe);
     void Set_Start_Colors();
+    // Every text's colour from the background it is drawn on (start, drive change, load, language).
+    void deriveTextColours();
     void Set_WindowHeaderColor(common::ColourValue Farbe, bool RelFlag);
     void TypSchluessel_anzeigen();
     void SSTab1_Click(int PreviousTab);
@@ -303,6 +305,8 @@ private:
     void Captions_setzen();
     // Sizes the window for the captions of every language and any drive frame.
     void fenstergroesseFestlegen();
+    // Accessible names and descriptions of the controls, after their captions and units.
+    void nameForScreenReaders();
     // Keeps the framed window within the screen's free area (without panels): smaller where it
     // does not fit, and moved back where it stands out.
     void aufBildschirmEinpassen();

@@ -1,6 +1,7 @@
 // The input side: the four operating-point fields with their key filters and confirmations, the
 // lists and check boxes, the drive options with their colours, the fan direction and the size spinner.
 #include "program/ui/kelto_vx_menu.h"
+#include "chart/control/widget.h"
 
 #include "common/messages.h"
 #include "common/widgets/qtcolour.h"
@@ -13,6 +14,7 @@
 #include "program/ui/programmzustand.h"
 #include "program/ui/widgets/updown.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,9 +28,11 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedLayout>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
+#include "program/ui/widgets/focusmark.h"
 #include "program/ui/widgets/readablecolours.h"
 
 namespace ui {
@@ -414,6 +418,54 @@ void Kelto_VX_Menu::Set_Fan_Farbe(common::ColourValue Farbe)
     for (QGroupBox* f : {Fr_FanTyp, FR_FanAC, Fr_FanDC, FR_FanHC, FR_Leistung})
         setTitleColour(f, Farbe);
     m_fanColour = Farbe;
+    deriveTextColours();
+}
+
+void Kelto_VX_Menu::deriveTextColours()
+{
+    const QPalette desktop = QApplication::palette();
+    // The result tabs stand on the desktop's own colours, whatever colour the window around them
+    // takes; their pages fill their background, so what sits on them is drawn on a known colour.
+    {
+        QPalette pal = SSTab1->palette();
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+            pal.setColor(role, desktop.color(role));
+        SSTab1->setPalette(pal);
+        for (int i = 0; i < SSTab1->count(); ++i)
+            SSTab1->widget(i)->setAutoFillBackground(true);
+    }
+    // Every text takes its colour from the background it is drawn on: captions from the nearest
+    // filled background behind them, buttons and lists from their own face, fields from their base.
+    // The charts draw their own colours.
+    const auto setRole = [](QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+        if (w->palette().color(role) == colour && w->palette().isBrushSet(QPalette::Active, role))
+            return;
+        QPalette pal = w->palette();
+        pal.setColor(role, colour);
+        w->setPalette(pal);
+    };
+    for (QWidget* w : zentral->findChildren<QWidget*>()) {
+        if (w == pChart || w == LChart || pChart->isAncestorOf(w) || LChart->isAncestorOf(w))
+            continue;
+        const QPalette own = w->palette();
+        if (qobject_cast<QAbstractButton*>(w) != nullptr && qobject_cast<QCheckBox*>(w) == nullptr
+            && qobject_cast<QRadioButton*>(w) == nullptr) {
+            // Push and arrow buttons: caption and arrows on their own face.
+            const QColor face = own.color(QPalette::Button);
+            setRole(w, QPalette::ButtonText, readableOn(face, desktop.color(QPalette::ButtonText)));
+            setRole(w, QPalette::WindowText, readableOn(face, desktop.color(QPalette::ButtonText)));
+        } else if (qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QAbstractItemView*>(w) != nullptr) {
+            setRole(w, QPalette::Text, readableOn(own.color(QPalette::Base), desktop.color(QPalette::Text)));
+        } else if (qobject_cast<QComboBox*>(w) != nullptr) {
+            setRole(w, QPalette::ButtonText, readableOn(own.color(QPalette::Button), desktop.color(QPalette::ButtonText)));
+            setRole(w, QPalette::Text, readableOn(own.color(QPalette::Base), desktop.color(QPalette::Text)));
+        } else if (qobject_cast<QTabBar*>(w) != nullptr) {
+            setRole(w, QPalette::WindowText, readableOn(own.color(QPalette::Button), desktop.color(QPalette::WindowText)));
+        } else if (qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QCheckBox*>(w) != nullptr
+                   || qobject_cast<QRadioButton*>(w) != nullptr || qobject_cast<QGroupBox*>(w) != nullptr) {
+            setRole(w, QPalette::WindowText, readableOn(backgroundBehind(w), desktop.color(QPalette::WindowText)));
+        }
+    }
 }
 
 void Kelto_VX_Menu::Set_Start_Colors()
@@ -498,6 +550,7 @@ void Kelto_VX_Menu::Temp_EH_setzen(int& Index)
         writeField(TB_T_in, text(k.T_in));
     if (!TB_T_out->text().isEmpty())
         TB_T_out->setText(text(k.T_out));
+    nameForScreenReaders();
 }
 
 void Kelto_VX_Menu::Q_EH_setzen(int& Index)
@@ -509,6 +562,7 @@ void Kelto_VX_Menu::Q_EH_setzen(int& Index)
     LA_Q_EH[0]->setText(unitName(k.EH_Durchfluss_Namen, Index));
     if (!TB_Durchfluss->text().isEmpty())
         writeField(TB_Durchfluss, anzeige([&] { return rating::Durchfluss_EH_anzeigen(k, k.Durchfluss, m_zustand.locale); }));
+    nameForScreenReaders();
 }
 
 void Kelto_VX_Menu::Leistg_EH_setzen(long& Index)
@@ -523,6 +577,7 @@ void Kelto_VX_Menu::Leistg_EH_setzen(long& Index)
     if (!TB_KLeistung->text().isEmpty())
         writeField(TB_KLeistung, anzeige([&] { return rating::Leistung_EH_anzeigen(k, k.KLeistung, m_zustand.locale); }));
     TB_Abgef_Leistg->clear();
+    nameForScreenReaders();
 }
 
 void Kelto_VX_Menu::Druck_EH_setzen(int& Index)
@@ -534,6 +589,7 @@ void Kelto_VX_Menu::Druck_EH_setzen(int& Index)
     LA_Druck_EH[0]->setText(unitName(k.EH_Druck_Namen, Index));
     if (!TB_DruckVerlust->text().isEmpty())
         TB_DruckVerlust->setText(anzeige([&] { return rating::Druck_EH_anzeigen(k, k.DruckVerlust, m_zustand.locale); }));
+    nameForScreenReaders();
 }
 
 QString Kelto_VX_Menu::anzeige(const std::function<QString()>& format) const

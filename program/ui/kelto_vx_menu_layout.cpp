@@ -82,6 +82,7 @@ void Kelto_VX_Menu::createControls()
     rollen->setFrameShape(QFrame::NoFrame);
     rollen->setWidgetResizable(true);
     rollen->setWidget(zentral);
+    rollen->setFocusPolicy(Qt::NoFocus); // no Tab stop of its own: the keys scroll to the focused control
     setCentralWidget(rollen);
 
     // ---- selection side ----

@@ -8,6 +8,7 @@
 #include "program/rating/units.h"
 #include "program/ui/info_zeichensatz.h"
 #include "program/ui/numericfieldvalidator.h"
+#include "program/ui/widgets/screenreadernames.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -105,6 +106,7 @@ void LeistgVorgBasis::showEvent(QShowEvent* event)
         }
         Form_Activate();
         common::giveTitleRoom(this); // the title of the current language whole
+        nameControlsForScreenReaders(this);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "program/ui/info_zeichensatz.h"
 #include "program/ui/optionen_berichtdaten.h"
 #include "program/ui/optionen_dateiauswahl.h"
+#include "program/ui/widgets/screenreadernames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -354,6 +355,7 @@ void Optionen::Form_Activate()
     }
     // Setting the template box runs its handler, as a click would.
     CBox_DokVorlage_Click();
+    nameControlsForScreenReaders(this);
 }
 
 // ---------------------------------------------------------------- report sections

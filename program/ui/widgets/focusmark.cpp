@@ -2,6 +2,12 @@
 #include "program/ui/widgets/readablecolours.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QEvent>
+#include <QTabBar>
+#include <QTableView>
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
@@ -25,16 +31,97 @@ public:
         if (element == PE_FrameFocusRect && widget != nullptr && qobject_cast<const QAbstractButton*>(widget))
             return; // drawn by drawControl below, around the whole control
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_PanelLineEdit && widget != nullptr && qobject_cast<const QLineEdit*>(widget)
+            && (option->state & State_HasFocus) && qobject_cast<const QComboBox*>(widget->parentWidget()) == nullptr)
+            paintFocusMark(*painter, option->rect, backgroundBehind(widget), option->palette.color(QPalette::Base));
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ComboBox && widget != nullptr && (option->state & State_HasFocus))
+            paintFocusMark(*painter, option->rect, backgroundBehind(widget), option->palette.color(QPalette::Button));
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
         QProxyStyle::drawControl(element, option, painter, widget);
-        const bool whole = element == CE_PushButton || element == CE_CheckBox || element == CE_RadioButton;
-        if (whole && widget != nullptr && (option->state & State_HasFocus))
+        if (widget == nullptr || !(option->state & State_HasFocus))
+            return;
+        if (element == CE_PushButton)
+            paintFocusMark(*painter, widget->rect(), backgroundBehind(widget), option->palette.color(QPalette::Button));
+        else if (element == CE_CheckBox || element == CE_RadioButton)
             paintFocusMark(*painter, widget->rect(), backgroundBehind(widget));
+        else if (element == CE_TabBarTab) // the current tab of a tab bar with the focus, on its face
+            paintFocusMark(*painter, option->rect, option->palette.color(QPalette::Button));
     }
+};
+
+// The clear mark around the current cell of a view with the focus, drawn over the view's cells
+// whatever delegate draws them. A view taking the focus with its current cell out of sight
+// starts at its top-left cell.
+class FocusCellMark final : public QWidget {
+public:
+    explicit FocusCellMark(QAbstractItemView* view) : QWidget(view->viewport()), m_view(view)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        view->installEventFilter(this);
+        view->viewport()->installEventFilter(this);
+        hide();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (watched == m_view && m_view->model() != nullptr) {
+                const QModelIndex current = m_view->currentIndex();
+                if (!current.isValid() || !m_view->viewport()->rect().intersects(m_view->visualRect(current)))
+                    m_view->setCurrentIndex(m_view->model()->index(0, 0));
+            }
+            follow();
+            break;
+        case QEvent::FocusOut:
+        case QEvent::Resize:
+        case QEvent::Paint:
+            if (watched == m_view->viewport() || event->type() == QEvent::FocusOut)
+                follow();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        paintFocusMark(p, rect(), m_view->palette().color(QPalette::Base));
+    }
+
+private:
+    // Over the current cell while the view has the focus; hidden otherwise.
+    void follow()
+    {
+        const QModelIndex current = m_view->currentIndex();
+        const QRect cell = current.isValid() ? m_view->visualRect(current) : QRect();
+        if (!m_view->hasFocus() || cell.isEmpty()) {
+            hide();
+            return;
+        }
+        if (geometry() != cell)
+            setGeometry(cell);
+        if (!isVisible()) {
+            show();
+            raise();
+        }
+    }
+
+    QAbstractItemView* m_view;
 };
 
 QStyle* focusMarkStyle()
@@ -67,7 +154,7 @@ QColor backgroundBehind(const QWidget* widget)
     return widget->palette().color(QPalette::Window);
 }
 
-void paintFocusMark(QPainter& painter, const QRect& rect, const QColor& background)
+void paintFocusMark(QPainter& painter, const QRect& rect, const QColor& background, const QColor& face)
 {
     painter.save();
     QPen pen(focusMarkColour(background), FocusMarkWidth);
@@ -76,6 +163,13 @@ void paintFocusMark(QPainter& painter, const QRect& rect, const QColor& backgrou
     painter.setBrush(Qt::NoBrush);
     const int half = FocusMarkWidth / 2;
     painter.drawRect(rect.adjusted(half, half, -half, -half));
+    // A face that the outer ring does not stand out from gets a ring of its own inside.
+    if (face.isValid() && focusMarkColour(face) != pen.color()) {
+        pen.setColor(focusMarkColour(face));
+        painter.setPen(pen);
+        const int inset = FocusMarkWidth + half;
+        painter.drawRect(rect.adjusted(inset, inset, -inset, -inset));
+    }
     painter.restore();
 }
 
@@ -85,6 +179,16 @@ void markFocusClearly(QWidget* root)
     for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
         if (b->focusPolicy() != Qt::NoFocus)
             b->setStyle(style);
+    for (QWidget* w : root->findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus
+            && (qobject_cast<QTabBar*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
+            w->setStyle(style);
+    for (QTableView* v : root->findChildren<QTableView*>()) {
+        if (v->focusPolicy() == Qt::NoFocus || v->property("keltoFocusCell").toBool())
+            continue;
+        v->setProperty("keltoFocusCell", true);
+        new FocusCellMark(v);
+    }
 }
 
 } // namespace ui

@@ -18,9 +18,11 @@ QColor focusMarkColour(const QColor& background);
 // The colour a control stands on: the background of the nearest of it and its parents that
 // fills its background (a window fills its own).
 QColor backgroundBehind(const QWidget* widget);
-// Draws the mark along the inside of the rectangle.
-void paintFocusMark(QPainter& painter, const QRect& rect, const QColor& background);
-// Gives every push button, check box and radio button under root the clear focus mark.
+// Draws the mark along the inside of the rectangle; with a face colour given (a button's), a
+// second ring inside it stands out from the face where the first does not.
+void paintFocusMark(QPainter& painter, const QRect& rect, const QColor& background, const QColor& face = QColor());
+// Gives every push button, check box, radio button, field, list box and tab bar under root the
+// clear focus mark, and every grid a clear mark on its current cell.
 void markFocusClearly(QWidget* root);
 
 } // namespace ui

@@ -102,19 +102,25 @@ bool scrollsWithoutNeed(const QTableWidget* g)
 
 } // namespace
 
-// The window opens at one size in every language and keeps it whatever drive is chosen; with each
-// drive and the data tab open no caption, value or grid cell is cut.
+// The window opens at the size every language's captions need, larger only where a language's
+// glyphs need more (Japanese), and keeps it whatever drive is chosen; with each drive and the
+// data tab open no caption, value or grid cell is cut.
 TEST_F(WindowFixture, OneWindowSizeForEveryDriveAndLanguage)
 {
+    std::optional<QSize> gemeinsam;
     std::optional<QSize> groesse;
     const QByteArray dir = qgetenv("KELTO_SCREENSHOT_DIR");
     for (const int sprache : {0, 1, 15, 4, 6}) {
         open(sprache);
         referencePoint();
         QApplication::processEvents();
-        if (!groesse)
-            groesse = w->size();
-        EXPECT_EQ(w->size(), *groesse) << "language " << sprache;
+        groesse = w->size();
+        if (!gemeinsam)
+            gemeinsam = w->size();
+        EXPECT_EQ(w->size().expandedTo(*gemeinsam), w->size()) << "language " << sprache;
+        if (sprache != 15) {
+            EXPECT_EQ(w->size(), *gemeinsam) << "language " << sprache;
+        }
         const std::pair<const char*, QRadioButton*> antriebe[] = {
             {"DC", w->OBox_DCD}, {"AC", w->OBox_AC}, {"HC", w->OBox_HC}};
         w->SSTab1->setCurrentIndex(4);

@@ -4,14 +4,22 @@
 #include "program/ui/widgets/focusmark.h"
 #include "program/ui/widgets/readablecolours.h"
 #include "windowfixture.h"
+#include "program/ui/widgets/updown.h"
+#include "chart/control/widget.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStyleFactory>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -47,6 +55,27 @@ double textKontrast(const QImage& bild, const QRect& r)
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
             best = std::max(best, ui::contrastRatio(bild.pixelColor(x, y), grund));
+    return best;
+}
+
+// The contrast of a text as drawn: its background is the colour most pixels of the rectangle
+// have, its strokes the pixels that differ most from that.
+double gezeichneterKontrast(const QImage& bild, const QRect& r)
+{
+    QHash<QRgb, int> anzahl;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++anzahl[bild.pixel(x, y)];
+    QRgb grund = 0;
+    int meiste = -1;
+    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
+        if (it.value() > meiste) {
+            meiste = it.value();
+            grund = it.key();
+        }
+    double best = 1;
+    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
+        best = std::max(best, ui::contrastRatio(QColor(it.key()), QColor(grund)));
     return best;
 }
 
@@ -113,6 +142,102 @@ TEST_F(Lesbarkeit, EveryTextOnTheProgramsOwnBackgroundsIsReadable)
         if (reserve.color(QPalette::Base) == QColor(255, 0, 0)) {
             EXPECT_GE(ui::contrastRatio(reserve.color(QPalette::Text), reserve.color(QPalette::Base)), 4.5) << name;
         }
+        w.reset();
+    }
+}
+
+// Every text the window shows, measured in the picture the window draws of itself: in the start
+// colours with a result, on each drive, after a load and after a language switch, on every result
+// tab, with a light, a dark and a high-contrast desktop palette.
+TEST_F(Lesbarkeit, EveryDrawnTextStandsOutFromWhatItIsDrawnOn)
+{
+    const std::pair<const char*, QPalette> paletten[] = {
+        {"light", QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette()},
+        {"dark", dunkel()},
+        {"high contrast", kontrast()},
+    };
+    const auto pruefen = [this](const std::string& fall) {
+        QWidget* inhalt = w->findChild<QWidget*>(QStringLiteral("zentral"));
+        ASSERT_NE(inhalt, nullptr);
+        w->UpDn_Kuehlertyp->setFocus(); // no focus mark over a caption, no selected field
+        for (int tab = 0; tab < w->SSTab1->count(); ++tab) {
+            w->SSTab1->setCurrentIndex(tab);
+            QApplication::processEvents();
+            // Drawn at three times the resolution, so that a stroke's inner pixels show its full
+            // colour and not a blend with the background.
+            constexpr int Fach = 3;
+            QImage bild(inhalt->size() * Fach, QImage::Format_RGB32);
+            bild.setDevicePixelRatio(Fach);
+            inhalt->render(&bild);
+            bild.setDevicePixelRatio(1);
+            const auto messen = [&](QWidget* c, QRect r, const QString& was, double mindestens = 4.5) {
+                r = QRect(c->mapTo(inhalt, r.topLeft()) * Fach, r.size() * Fach).intersected(bild.rect());
+                if (r.width() < 4 || r.height() < 4)
+                    return;
+                EXPECT_GE(gezeichneterKontrast(bild, r), mindestens)
+                    << fall << ", tab " << tab << ": " << c->objectName().toStdString() << " \"" << was.toStdString()
+                    << "\"";
+            };
+            for (QWidget* c : inhalt->findChildren<QWidget*>()) {
+                if (!c->isVisibleTo(inhalt) || !c->isEnabled() || c == w->pChart || c == w->LChart
+                    || w->pChart->isAncestorOf(c) || w->LChart->isAncestorOf(c))
+                    continue;
+                if (auto* l = qobject_cast<QLabel*>(c); l != nullptr && !l->text().trimmed().isEmpty()) {
+                    messen(l, l->contentsRect(), l->text());
+                } else if (auto* b = qobject_cast<QCheckBox*>(c); b != nullptr && !b->text().isEmpty()) {
+                    QStyleOptionButton o;
+                    o.initFrom(b);
+                    messen(b, b->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, b), b->text());
+                } else if (auto* r = qobject_cast<QRadioButton*>(c); r != nullptr && !r->text().isEmpty()) {
+                    QStyleOptionButton o;
+                    o.initFrom(r);
+                    messen(r, r->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, r), r->text());
+                } else if (auto* pfeil = qobject_cast<QToolButton*>(c); pfeil != nullptr && pfeil->arrowType() != Qt::NoArrow) {
+                    // A spinner's arrow: a symbol, at least 3 : 1 on the button's face.
+                    messen(pfeil, pfeil->rect().adjusted(2, 2, -2, -2), QStringLiteral("arrow"), 3.0);
+                } else if (auto* p = qobject_cast<QPushButton*>(c); p != nullptr && !p->text().isEmpty()) {
+                    messen(p, p->rect().adjusted(6, 5, -6, -5), p->text());
+                } else if (auto* e = qobject_cast<QLineEdit*>(c); e != nullptr && !e->text().isEmpty()) {
+                    messen(e, e->rect().adjusted(3, 3, -3, -3), e->text());
+                } else if (auto* t = qobject_cast<QTabBar*>(c)) {
+                    for (int i = 0; i < t->count(); ++i)
+                        messen(t, t->tabRect(i).adjusted(6, 5, -6, -4), t->tabText(i));
+                } else if (auto* f = qobject_cast<QGroupBox*>(c); f != nullptr && !f->title().isEmpty()) {
+                    QStyleOptionGroupBox o;
+                    o.initFrom(f);
+                    o.text = f->title();
+                    o.subControls = QStyle::SC_GroupBoxLabel;
+                    messen(f, f->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, f), f->title());
+                }
+            }
+        }
+        w->SSTab1->setCurrentIndex(0);
+    };
+    for (const auto& [name, palette] : paletten) {
+        QApplication::setPalette(palette);
+        open(1);
+        referencePoint();
+        ASSERT_NE(w->TB_Kuehlertyp->text(), QStringLiteral("---")) << name;
+        pruefen(std::string(name) + " / start");
+        for (QRadioButton* antrieb : {w->OBox_DCD, w->OBox_HC, w->OBox_AC}) {
+            antrieb->click();
+            pruefen(std::string(name) + " / " + antrieb->objectName().toStdString());
+        }
+        // Saved on AC, the drive changed, the project loaded again.
+        const QString datei = start.System.Projekt_Pfad + QStringLiteral("farben.tpj");
+        projektDialoge.answers = {datei};
+        if (start.System.Projekt_Name.isEmpty())
+            projektDialoge.answers.push_front(QStringLiteral("farben")); // a new project is named first
+        ASSERT_TRUE(w->Projekt_SaveAs()) << name;
+        EXPECT_TRUE(projektDialoge.answers.empty()) << name;
+        w->OBox_HC->click();
+        boxes.answers = {common::mb::No};
+        projektDialoge.answers = {datei};
+        w->Projekt_Load();
+        ASSERT_TRUE(w->OBox_AC->isChecked()) << name;
+        pruefen(std::string(name) + " / after a load");
+        w->Sprache_setzen(0);
+        pruefen(std::string(name) + " / German");
         w.reset();
     }
 }

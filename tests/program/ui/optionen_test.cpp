@@ -6,6 +6,8 @@
 #include "program/app/appstate.h"
 #include "program/texts/textcatalogue.h"
 #include "program/ui/optionen.h"
+#include "program/ui/widgets/screenreadernames.h"
+#include "bildschirmleser.h"
 #include "program/ui/optionen_berichtdaten.h"
 #include "program/ui/optionen_dateiauswahl.h"
 #include "testsupport.h"
@@ -361,6 +363,29 @@ TEST_F(OptionenTest, StoredDealerIndexOutsideTheListShowsNoDealer)
         ui::Optionen& o = oeffnen();
         EXPECT_EQ(o.CBox_Dealer->currentIndex(), 0);
         EXPECT_EQ(state.Haendler_EU_Idx, idx); // showing writes nothing
+    }
+}
+
+// A screen reader names every field, list and "..." button of both tabs after the caption
+// beside or above it, in the window's language.
+TEST_F(OptionenTest, EveryControlHasANameForAScreenReader)
+{
+    for (const int sprache : {0, 1, 15}) {
+        state.Texte.SprachNr = static_cast<qint16>(sprache);
+        ui::Optionen& o = oeffnen();
+        for (int tab = 0; tab < o.SST_Optionen->count(); ++tab) {
+            o.SST_Optionen->setCurrentIndex(tab);
+            EXPECT_EQ(ohneNamen(&o), QStringList()) << "language " << sprache << ", tab " << tab;
+        }
+        const auto name = [](QWidget* c) { return QAccessible::queryAccessibleInterface(c)->text(QAccessible::Name); };
+        EXPECT_EQ(name(o.TB_UserPfad), ui::spokenCaption(o.LA_UserPfad->text()));
+        EXPECT_EQ(name(o.CB_VerzPfad_Sel), ui::spokenCaption(o.LA_UserPfad->text()));
+        EXPECT_EQ(name(o.TB_Userinfo[0]), ui::spokenCaption(o.LA_Firma->text()));
+        EXPECT_EQ(name(o.TB_Userinfo[8]), ui::spokenCaption(o.LA_Phone->text()));
+        EXPECT_EQ(name(o.TB_DokVorlage), ui::spokenCaption(o.CBox_DokVorlage->text()));
+        EXPECT_EQ(name(o.CBox_Dealer), ui::spokenCaption(o.ChkBox_Dealer->text()));
+        EXPECT_FALSE(name(o.TB_Userinfo[0]).isEmpty());
+        dlg.reset();
     }
 }
 

@@ -9,10 +9,13 @@
 #include "windowfixture.h"
 #include "x11keys.h"
 
+#include "program/ui/widgets/focusmark.h"
 #include "program/ui/widgets/readablecolours.h"
 #include "program/ui/widgets/updown.h"
 
 #include <QAction>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTabBar>
@@ -173,6 +176,74 @@ TEST_F(X11Tastatur, FocusMarkStandsOutOnEveryDriveColour)
                 << name << " mark " << randFarbe(mit).name().toStdString() << " on " << daneben.name().toStdString();
         }
     }
+}
+
+// One Tab cycle through the window on the start colours and on a drive's: every stop is a control
+// (never the scrolled area around them) and shows a mark that differs at least 3 : 1 from what
+// the same pixels show without the focus; the grids' marks sit on a cell in sight.
+TEST_F(X11Tastatur, EveryTabStopShowsAClearMark)
+{
+    w->CB_Kuehler_suchen->click();
+    const auto markKontrast = [](const QImage& ohne, const QImage& mit) {
+        double best = 1;
+        for (int y = 0; y < std::min(ohne.height(), mit.height()); ++y)
+            for (int x = 0; x < std::min(ohne.width(), mit.width()); ++x)
+                best = std::max(best, ui::contrastRatio(ohne.pixelColor(x, y), mit.pixelColor(x, y)));
+        return best;
+    };
+    for (const int tab : {0, 1, 4}) {
+        w->SSTab1->setCurrentIndex(tab);
+        w->CBox_Medium->setFocus();
+        ASSERT_TRUE(waitUntil([&] { return w->CBox_Medium->hasFocus(); }, 3000, "the first list has the focus"));
+        std::vector<QWidget*> stops;
+        for (int i = 0; i < 60; ++i) {
+            EXPECT_TRUE(keys.type(w.get(), QStringLiteral("Tab")));
+            QApplication::processEvents();
+            QWidget* f = QApplication::focusWidget();
+            ASSERT_NE(f, nullptr);
+            if (f == w->CBox_Medium)
+                break;
+            stops.push_back(f);
+        }
+        EXPECT_LT(stops.size(), 60u) << "the cycle returns to the first list, tab " << tab;
+        for (QWidget* f : stops) {
+            const std::string name = f->objectName().toStdString() + " (" + f->metaObject()->className() + "), tab "
+                + std::to_string(tab);
+            EXPECT_EQ(qobject_cast<QAbstractScrollArea*>(f) != nullptr && qobject_cast<QAbstractItemView*>(f) == nullptr,
+                false) << name;
+            // The control with and without the focus, as drawn.
+            f->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(waitUntil([&] { return f->hasFocus(); }, 3000, "the control has the focus")) << name;
+            const QImage mit = f->grab().toImage();
+            w->CBox_Medium->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(waitUntil([&] { return !f->hasFocus(); }, 3000, "the control lost the focus")) << name;
+            const QImage ohne = f->grab().toImage();
+            EXPECT_GE(markKontrast(ohne, mit), 3.0) << name;
+            if (auto* grid = qobject_cast<QTableWidget*>(f)) {
+                EXPECT_TRUE(grid->currentIndex().isValid()) << name;
+                EXPECT_TRUE(grid->viewport()->rect().intersects(grid->visualRect(grid->currentIndex()))) << name;
+            }
+        }
+    }
+    // The blue the window starts in, under the search button: the mark stands out from the blue
+    // around the button and from the button's own face.
+    w->Set_Start_Colors();
+    QWidget* knopf = w->CB_Kuehler_suchen;
+    w->CBox_Medium->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return !knopf->hasFocus(); }, 3000, "the button lost the focus"));
+    const QImage ohne = knopf->grab().toImage();
+    knopf->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitUntil([&] { return knopf->hasFocus(); }, 3000, "the button has the focus"));
+    const QImage mit = knopf->grab().toImage();
+    const int mitte = knopf->height() / 2;
+    const QPoint links = knopf->mapTo(w.get(), QPoint(-2, mitte));
+    const QColor daneben = w->grab(QRect(links, QSize(1, 1))).toImage().pixelColor(0, 0);
+    EXPECT_GE(ui::contrastRatio(mit.pixelColor(0, mitte), daneben), 3.0) << "outer ring on " << daneben.name().toStdString();
+    const QColor gesicht = ohne.pixelColor(3 * ui::FocusMarkWidth + 2, mitte);
+    double innen = 1;
+    for (int x = ui::FocusMarkWidth; x < 3 * ui::FocusMarkWidth; ++x)
+        innen = std::max(innen, ui::contrastRatio(mit.pixelColor(x, mitte), gesicht));
+    EXPECT_GE(innen, 3.0) << "inner ring on the face " << gesicht.name().toStdString();
 }
 
 } // namespace
