@@ -184,8 +184,9 @@ TEST_F(Grenzen, NoHeatAtTheFlowIsNoResultAndSaysWhy)
             EXPECT_GE(r.w.T_out, p.T_Umgebung) << wo;
             EXPECT_LE(r.w.T_out, p.T_in) << wo;
         }
-        if (p.T_Umgebung >= 0)
+        if (p.T_Umgebung >= 0) {
             EXPECT_TRUE(boxes.shown.empty()) << wo << ": " << boxes.shown.front().prompt.toStdString();
+        }
     });
     EXPECT_GT(ohneWaerme, 0);
 }
