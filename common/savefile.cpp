@@ -193,7 +193,8 @@ constexpr char AclName[] = "system.posix_acl_access";
 // An access ACL as the kernel stores it in its extended attribute: a 4-byte version (2), then
 // entries of a 2-byte tag, 2-byte permissions and a 4-byte id, all little-endian.
 struct AclEntries {
-    static constexpr quint16 UserObj = 0x01, GroupObj = 0x04, Mask = 0x10, Other = 0x20;
+    // The tags read here (the owner's entry, tag 0x01, is never looked at).
+    static constexpr quint16 GroupObj = 0x04, Mask = 0x10, Other = 0x20;
     QByteArray bytes;
 
     bool valid() const { return bytes.size() >= 4 && (bytes.size() - 4) % 8 == 0; }

@@ -5,9 +5,14 @@
 // temporary folder, so that parallel runs never share a profile (a profile serves one office
 // process at a time) and the user's own settings are never touched.
 //
+// An office keeps its single-instance socket in /tmp whatever the environment says (in /var/tmp
+// only where /tmp may not be written) and leaves it there when it is killed; a session removes its
+// office's socket once the office has ended.
+//
 // Tests that need it skip, saying why, where soffice or pdftotext is missing:
 //     LibreOffice lo;
 //     KELTO_NEED_LIBREOFFICE(lo);
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // An office started on a document and holding it open. soffice is a script that leaves the work
@@ -29,7 +35,10 @@
 // the paper size, ...) inherit its descriptors and may outlive it for a moment.
 class OfficeSession {
 public:
-    explicit OfficeSession(std::unique_ptr<QProcess> launcher) : m_launcher(std::move(launcher)) {}
+    OfficeSession(std::unique_ptr<QProcess> launcher, const QString& ipcSocket)
+        : m_launcher(std::move(launcher)), m_ipcSocket(ipcSocket)
+    {
+    }
     OfficeSession(const OfficeSession&) = delete;
     OfficeSession& operator=(const OfficeSession&) = delete;
     ~OfficeSession() { crash(); }
@@ -43,9 +52,13 @@ public:
         return descendantNamed(m_launcher->processId(), QStringLiteral("soffice.bin"));
     }
 
+    // Where the office listens for a second start on the same profile.
+    QString ipcSocket() const { return m_ipcSocket; }
+
     // Ends the office as a crash does: at once, without closing the document or removing its
     // lock. Then the rest of the session ends too, and is waited for, so that no helper the office
-    // ran still has the document open: the launcher, and the office's own children.
+    // ran still has the document open: the launcher, and the office's own children. Last the
+    // office's socket goes, which a killed office leaves behind.
     void crash()
     {
         const qint64 pid = officePid();
@@ -58,6 +71,10 @@ public:
         m_launcher->waitForFinished(10000);
         for (int i = 0; group > 0 && i < 400 && groupLives(group); ++i)
             QThread::msleep(50);
+        struct stat entry;
+        const QByteArray socket = QFile::encodeName(m_ipcSocket);
+        if (group > 0 && !groupLives(group) && ::lstat(socket.constData(), &entry) == 0 && S_ISSOCK(entry.st_mode))
+            ::unlink(socket.constData());
     }
 
     QString output() { return QString::fromLocal8Bit(m_launcher->readAll()); }
@@ -110,6 +127,7 @@ private:
     }
 
     std::unique_ptr<QProcess> m_launcher;
+    QString m_ipcSocket;
     bool m_crashed = false;
 };
 
@@ -188,7 +206,7 @@ public:
         p->setChildProcessModifier([] { ::setpgid(0, 0); });
         p->start(m_program, {profile(index), QStringLiteral("--headless"), QStringLiteral("--norestore"),
                              QFileInfo(document).absoluteFilePath()});
-        return std::make_unique<OfficeSession>(std::move(p));
+        return std::make_unique<OfficeSession>(std::move(p), ipcSocketOf(profileUrl(index)));
     }
 
     QString folder() const { return m_dir.path(); }
@@ -205,10 +223,22 @@ private:
         return env;
     }
 
-    QString profile(int index) const
+    QString profileUrl(int index) const
     {
-        return QStringLiteral("-env:UserInstallation=")
-               + QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("profile%1").arg(index))).toString();
+        return QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("profile%1").arg(index))).toString();
+    }
+    QString profile(int index) const { return QStringLiteral("-env:UserInstallation=") + profileUrl(index); }
+
+    // The office's single-instance socket for a profile: OSL_PIPE_<uid>_SingleOfficeIPC_ and the
+    // MD5 of the profile's URL in UTF-16, each byte in hex without a leading zero.
+    static QString ipcSocketOf(const QString& profileUrl)
+    {
+        const QByteArray utf16(reinterpret_cast<const char*>(profileUrl.utf16()), profileUrl.size() * qsizetype(sizeof(char16_t)));
+        QString hex;
+        for (const char byte : QCryptographicHash::hash(utf16, QCryptographicHash::Md5))
+            hex += QString::number(uchar(byte), 16);
+        const QString folder = ::access("/tmp", W_OK) == 0 ? QStringLiteral("/tmp") : QStringLiteral("/var/tmp");
+        return QStringLiteral("%1/OSL_PIPE_%2_SingleOfficeIPC_%3").arg(folder).arg(::getuid()).arg(hex);
     }
 
     QTemporaryDir m_dir;

@@ -6,15 +6,14 @@
 // anything else: the mount is seen by the child alone and goes with it. The child finds the
 // folder in the environment (tmpfschild::kFolderVariable), keeps no capability after it starts
 // (it is no root in its namespace, so starting the program drops them) and checks every file
-// access as the user's own process does. Its output is shown indented and its result, read from
-// GoogleTest's report, is the case's: passed, failed or skipped. Where the system allows this user
-// no namespace of its own, the case is skipped, saying so.
+// access as the user's own process does. Its output is shown indented and its result is the
+// case's, as in casechild.h. Where the system allows this user no namespace of its own, the case
+// is skipped, saying so.
+#include "casechild.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -96,38 +95,6 @@ inline bool writeFile(const char* path, const char* text)
     ::_exit(127);
 }
 
-// The child's GoogleTest report: whether it ran exactly the case named, and how that ended.
-enum class Outcome { NotRun, Completed, Skipped };
-inline Outcome outcomeOf(const QString& reportPath, const QString& suite, const QString& name)
-{
-    QFile file(reportPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return Outcome::NotRun;
-    int runs = 0;
-    Outcome outcome = Outcome::NotRun;
-    for (const auto suiteValue : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("testsuites")).toArray()) {
-        for (const auto caseValue : suiteValue.toObject().value(QStringLiteral("testsuite")).toArray()) {
-            const QJsonObject c = caseValue.toObject();
-            if (c.value(QStringLiteral("status")).toString() != QStringLiteral("RUN"))
-                continue;
-            ++runs;
-            if (suiteValue.toObject().value(QStringLiteral("name")).toString() == suite
-                && c.value(QStringLiteral("name")).toString() == name)
-                outcome = c.value(QStringLiteral("result")).toString() == QStringLiteral("SKIPPED") ? Outcome::Skipped
-                                                                                                   : Outcome::Completed;
-        }
-    }
-    return runs == 1 ? outcome : Outcome::NotRun;
-}
-
-inline void showIndented(const QByteArray& output)
-{
-    for (const QByteArray& line : output.split('\n'))
-        if (!line.isEmpty())
-            std::printf("    | %s\n", line.constData());
-    std::fflush(stdout);
-}
-
 } // namespace detail
 
 // Runs the current case in the child described above, with a tmpfs mounted with these options.
@@ -135,9 +102,8 @@ inline void showIndented(const QByteArray& output)
 inline void runCurrentCase(const char* mountOptions)
 {
     using namespace detail;
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    ASSERT_NE(info, nullptr) << "no GoogleTest case runs";
-    const std::string fullName = std::string(info->test_suite_name()) + '.' + info->name();
+    const std::string fullName = casechild::currentCase();
+    ASSERT_FALSE(fullName.empty()) << "no GoogleTest case runs";
 
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/kelto-tmpfs-child-XXXXXX"));
     ASSERT_TRUE(work.isValid()) << work.errorString().toStdString();
@@ -195,7 +161,7 @@ inline void runCurrentCase(const char* mountOptions)
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
 
     QFile outputFile(outputPath);
-    showIndented(outputFile.open(QIODevice::ReadOnly) ? outputFile.readAll() : QByteArray());
+    casechild::showIndented(outputFile.open(QIODevice::ReadOnly) ? outputFile.readAll() : QByteArray());
     if (got == ssize_t(sizeof failure)) {
         // No namespace for this user (a kernel or container that forbids them): nothing to fill.
         if (failure.step == Unshare)
@@ -205,15 +171,7 @@ inline void runCurrentCase(const char* mountOptions)
         FAIL() << "the child stopped at " << stepName(failure.step) << ": " << std::strerror(failure.error);
     }
     ASSERT_TRUE(WIFEXITED(status)) << "the child ended with signal " << WTERMSIG(status);
-    switch (outcomeOf(reportPath, QString::fromStdString(info->test_suite_name()), QString::fromStdString(info->name()))) {
-    case Outcome::NotRun:
-        FAIL() << "the child did not run " << fullName << " alone (exit status " << WEXITSTATUS(status) << ")";
-    case Outcome::Skipped:
-        GTEST_SKIP() << "skipped in the child process (its output above says why)";
-    case Outcome::Completed:
-        const int childStatus = WEXITSTATUS(status);
-        EXPECT_EQ(childStatus, 0) << "the case failed in the child process (its output above says where)";
-    }
+    casechild::takeResult(reportPath, WEXITSTATUS(status));
 }
 
 } // namespace tmpfschild

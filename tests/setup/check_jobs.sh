@@ -2,7 +2,8 @@
 # The number of jobs of scripts/build and scripts/test: KELTO_JOBS when set; else the cores,
 # bounded by the memory available (MemAvailable of /proc/meminfo, here replaced by one of 3 GiB
 # in a mount namespace of its own): about 1.5 GiB per compile job, 0.5 GiB per test. A KELTO_JOBS
-# that is no whole number of at least 1 stops the script before anything is built.
+# that is no whole number of at least 1 stops the script before anything is built. scripts/build
+# also makes warnings errors where KELTO_WERROR=ON asks for it, and by default in CI (CI=true).
 # Usage: check_jobs.sh <source dir>
 set -euo pipefail
 source=$1
@@ -25,11 +26,13 @@ for tool in cmake ctest; do
 done
 
 # run <jobs variable or "-"> <script> [wrapper...]: status in $status, the arguments in *.args.
+# The variables in extra_env are set too.
+extra_env=()
 run() {
   local jobs=$1 script=$2
   shift 2
   rm -f "$work"/*.args
-  local env=(PATH="$work/bin" HOME="$work" LANG=C.UTF-8 KELTO_BUILD_DIR="$work/build")
+  local env=(PATH="$work/bin" HOME="$work" LANG=C.UTF-8 KELTO_BUILD_DIR="$work/build" "${extra_env[@]}")
   [ "$jobs" != - ] && env+=(KELTO_JOBS="$jobs")
   status=0
   "$@" env -i "${env[@]}" "$source/scripts/$script" </dev/null >"$work/out" 2>&1 || status=$?
@@ -53,6 +56,23 @@ for bad in 0 -2 many 1.5 " "; do
   [ ! -e "$work/cmake.args" ] || fail "scripts/build with KELTO_JOBS=\"$bad\" ran cmake"
 done
 echo "KELTO_JOBS that is no whole number of at least 1: refused before cmake runs"
+
+# Warnings as errors: the environment, then what the configured build is told.
+while IFS='|' read -r given expected; do
+  read -r -a extra_env <<<"$given"
+  run 1 build
+  [ "$status" -eq 0 ] || fail "scripts/build with ${given:-nothing set} ended with status $status"
+  told=$(sed -n 's/.*-DKELTO_WERROR=\([A-Za-z]*\).*/\1/p' "$work/cmake.args" | head -n 1)
+  [ "$told" = "$expected" ] || fail "scripts/build with ${given:-nothing set} configures KELTO_WERROR=${told:-(not given)}, not $expected"
+done <<'CASES'
+|OFF
+CI=true|ON
+CI=false|OFF
+KELTO_WERROR=ON|ON
+CI=true KELTO_WERROR=OFF|OFF
+CASES
+extra_env=()
+echo "warnings fail the build in CI (CI=true) and where KELTO_WERROR=ON, and only there"
 
 # The default, with 3 GiB available: 3 GiB / 1.5 GiB = 2 compile jobs, 3 GiB / 0.5 GiB = 6 test
 # jobs, each at most the number of cores.

@@ -1,9 +1,10 @@
 // Printing a chart through a real print system: a CUPS server of the test's own (its socket and
 // spool in a temporary folder) with one queue as the default printer. A print reaches the queue
 // under the job name "<program> – <chart title>"; a queue that refuses jobs (cupsreject) is
-// reported with the printer error and its reason, and nothing is queued. ctest runs these in the
-// vexachart_real_cups entry, a process of their own, since the CUPS client library keeps the
-// server it first talked to.
+// reported with the printer error and its reason, and nothing is queued. The CUPS client library
+// keeps the server it first talked to (and the program's CUPS_SERVER points at the test's), so
+// each case runs again in a child process of its own, where nothing printed before it.
+#include "casechild.h"
 #include "chart/control/widget.h"
 #include "common/error.h"
 #include "waituntil.h"
@@ -62,6 +63,9 @@ struct RealCups : ::testing::Test {
 
     void SetUp() override
     {
+        // The server is the child's, started where the case runs.
+        if (!casechild::isChild())
+            return;
         const QString daemon = werkzeug(QStringLiteral("cupsd"));
         if (daemon.isEmpty() || werkzeug(QStringLiteral("lpadmin")).isEmpty() || werkzeug(QStringLiteral("cupsreject")).isEmpty())
             GTEST_SKIP() << "needs cupsd and lpadmin (cups-daemon, cups-client)";
@@ -108,6 +112,8 @@ struct RealCups : ::testing::Test {
 
 TEST_F(RealCups, PrintReachesTheQueueUnderItsNameAndARefusingQueueIsReported)
 {
+    if (!casechild::isChild())
+        return casechild::runCurrentCase();
     vexachart::VexachartWidget widget;
     widget.chart().setTitle(QStringLiteral("Pressure drop"));
     widget.chart().setPrintJobPrefix(QStringLiteral("Kelto-Line"));

@@ -211,8 +211,9 @@ TEST_F(Betriebspunkt, IncompletePointKeepsConfirmedTemperaturesThroughFahrenheit
             typeOnly(feld, QString::fromLatin1(text));
             QTest::keyClick(feld, bestaetigen);
             QApplication::processEvents();
-            if (bestaetigen == Qt::Key_Tab)
+            if (bestaetigen == Qt::Key_Tab) {
                 EXPECT_FALSE(feld->hasFocus());
+            }
         }
         ASSERT_TRUE(w->TB_Durchfluss->text().isEmpty());
         EXPECT_EQ(k().T_Umgebung, 25.0);

@@ -121,9 +121,10 @@ TEST_F(MenueZugriffstasten, AKeyPressedInTheOpenProjectMenuChoosesItsItem)
             QTest::sendKeyEvent(QTest::Click, projekt, static_cast<Qt::Key>(taste),
                 QString(QChar(taste)).toLower(), Qt::NoModifier);
             EXPECT_EQ(gewaehlt.size(), 1) << "language " << n << ": " << item->text().toStdString();
-            if (gewaehlt.size() == 1)
+            if (gewaehlt.size() == 1) {
                 EXPECT_EQ(gewaehlt.at(0).at(0).value<QAction*>(), item)
                     << "language " << n << ": " << item->text().toStdString();
+            }
             projekt->hide();
         }
     }

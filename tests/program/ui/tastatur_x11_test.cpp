@@ -102,7 +102,7 @@ TEST_F(X11Tastatur, TabLeavesEveryGridAndArrowsMoveWithin)
         w->SSTab1->setCurrentIndex(tab);
         grid->setFocus();
         grid->setCurrentCell(1, 0);
-        ASSERT_TRUE(waitUntil([&] { return grid->hasFocus(); }, 3000, "the grid has the focus")) << name;
+        ASSERT_TRUE(waitUntil([grid = grid] { return grid->hasFocus(); }, 3000, "the grid has the focus")) << name;
         EXPECT_TRUE(keys.type(w.get(), QStringLiteral("Down")));
         EXPECT_TRUE(grid->hasFocus()) << name;
         EXPECT_EQ(grid->currentRow(), 2) << name;

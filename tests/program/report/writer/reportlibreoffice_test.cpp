@@ -95,6 +95,12 @@ bool lockWritten(const QString& lockFile)
     return f.open(QIODevice::ReadOnly) && f.readAll().contains(';');
 }
 
+bool isSocket(const QString& path)
+{
+    struct stat entry;
+    return ::lstat(QFile::encodeName(path).constData(), &entry) == 0 && S_ISSOCK(entry.st_mode);
+}
+
 } // namespace
 
 // A report LibreOffice has open is asked about, naming who holds it; once that office has crashed,
@@ -118,6 +124,10 @@ TEST_F(ReportFixture, LibreOfficeHoldingTheReportIsAskedAboutAndItsCrashBlocksNo
     ASSERT_TRUE(waitUntil([&] { return lockWritten(andererLock) && zweites->officePid() > 0 && hasOpen(zweites->officePid(), anderes); },
                           120000, "a second LibreOffice has another document open"))
         << zweites->output().toStdString();
+    // Each office listens on a socket of its own in the shared temporary folder.
+    EXPECT_TRUE(isSocket(halter->ipcSocket())) << halter->ipcSocket().toStdString();
+    EXPECT_TRUE(isSocket(zweites->ipcSocket())) << zweites->ipcSocket().toStdString();
+    EXPECT_NE(halter->ipcSocket(), zweites->ipcSocket());
 
     // Held: the user is asked, with the holder the lock names; "No" keeps the report as it is.
     const std::optional<platform::OfficeLock> lock = platform::officeLockOf(reportPath());
@@ -138,6 +148,9 @@ TEST_F(ReportFixture, LibreOfficeHoldingTheReportIsAskedAboutAndItsCrashBlocksNo
     // The office crashes: its lock stays behind, and nothing holds the report any more.
     halter->crash();
     ASSERT_TRUE(QFile::exists(lockFile));
+    // Its socket, which a killed office leaves behind, is gone; the running office keeps its own.
+    EXPECT_FALSE(isSocket(halter->ipcSocket()));
+    EXPECT_TRUE(isSocket(zweites->ipcSocket()));
     boxes.clear();
     programs->opened.clear();
     ASSERT_TRUE(bericht.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -153,4 +166,6 @@ TEST_F(ReportFixture, LibreOfficeHoldingTheReportIsAskedAboutAndItsCrashBlocksNo
     // The running office's lock is its own and stays.
     EXPECT_TRUE(QFile::exists(andererLock));
     EXPECT_FALSE(platform::officeLockOf(anderes)->stale);
+    zweites->crash();
+    EXPECT_FALSE(isSocket(zweites->ipcSocket()));
 }
