@@ -67,6 +67,9 @@ public:
 
     Border& Borders(int side) { return m_table->border(side); }
     void setBordersShadow(bool on) { m_table->shadow = on; }
+    // No row breaks across pages and each row keeps with the next (AllowBreakAcrossPages off,
+    // KeepWithNext on the paragraphs of every row but the last).
+    void keepOnOnePage() { m_table->keepOnOnePage = true; }
     void setBordersOutsideColor(long colour);
     void setBordersOutsideLineWidth(int width);
     CellRef Cell(int row, int col) { return CellRef(*m_doc, *m_table, row, col); }
