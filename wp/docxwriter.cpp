@@ -367,11 +367,11 @@ QString imageContentType(const QString& ext)
 }
 
 // The template's footer part with the report's footer content in front of its own. LibreOffice
-// lays out a footer whose content follows a table only up to its last two paragraphs: whatever the
-// template's footer ends with (a paragraph of its own footer style, a table and a paragraph, as
-// LibreOffice writes them itself) would be left off the page. Two tiny empty paragraphs after the
-// template's content are what it leaves off instead. A footer part written as an empty element gets
-// the report's content all the same.
+// leaves the last paragraphs of a footer that begins with a table off the page in many cases
+// (after a paragraph of a docx library's footer style, after a table and a paragraph as it writes
+// them itself, even in its own format), so the template's own last line would be lost. Two tiny
+// empty paragraphs after the template's content are what it leaves off instead, with templates of
+// every maker tried. A footer part written as an empty element gets the report's content all the same.
 QString footerOnTemplate(QString xml, const QString& reportContent)
 {
     static const QString tiny = QStringLiteral("<w:p><w:pPr><w:rPr><w:sz w:val=\"4\"/><w:szCs w:val=\"4\"/></w:rPr></w:pPr></w:p>");
