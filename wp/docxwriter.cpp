@@ -215,8 +215,12 @@ private:
             m_keepNext = keepNext || (t.keepOnOnePage && r < t.rows);
             for (int c = 1; c <= t.cols; ++c) {
                 const CellModel& cell = t.cell(r, c);
+                if (cell.span == 0)
+                    continue;
                 out += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>")
                            .arg(cell.width ? twips(*cell.width) : widths[std::size_t(c - 1)]);
+                if (cell.span > 1)
+                    out += QStringLiteral("<w:gridSpan w:val=\"%1\"/>").arg(cell.span);
                 if (diagonals)
                     out += QStringLiteral("<w:tcBorders>%1%2</w:tcBorders>")
                                .arg(border("tl2br", t.border(BorderDiagonalDown)), border("tr2bl", t.border(BorderDiagonalUp)));

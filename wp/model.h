@@ -142,6 +142,7 @@ struct CellModel {
     std::optional<double> width; // points
     std::optional<int> verticalAlignment; // 1 = centre
     std::optional<Colour> shading;
+    int span = 1; // columns the cell covers; 0 for a cell merged into the one on its left
     Story story;
 };
 

@@ -51,6 +51,8 @@ public:
     void setWidth(double points) { SetWidth(points, 0); }
     void setVerticalAlignment(int alignment) { m_cell->verticalAlignment = alignment; }
     void Select();
+    // Merges the cells of the row from this one to `last` into this one, which takes their width.
+    void Merge(const CellRef& last);
     wp::Range Range() { return wp::Range(*m_doc, *m_cell); }
     CellModel& model() { return *m_cell; }
 

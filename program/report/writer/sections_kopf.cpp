@@ -222,7 +222,9 @@ void geometrieZeichnung(SectionWriter& w)
     const rating::KuehlerDaten& kd = w.ctx.app.KuehlerDaten;
     w.ctx.window.EinbauMase_anzeigen();
 
-    wp::TableRef tabelle = w.sel.addTable(w.sel.Range(), 1, 2);
+    // Row 1 holds the drawing and its legend, row 2 the line and the closing note, kept together
+    // on one page: the note never stands on a page without what it closes.
+    wp::TableRef tabelle = w.sel.addTable(w.sel.Range(), 2, 2);
     for (int side : {wp::BorderLeft, wp::BorderRight, wp::BorderTop, wp::BorderBottom, wp::BorderVertical,
                      wp::BorderHorizontal, wp::BorderDiagonalDown, wp::BorderDiagonalUp})
         tabelle.Borders(side).lineStyle = 0;
@@ -235,6 +237,8 @@ void geometrieZeichnung(SectionWriter& w)
     const double zeichnung = std::min(w.cm(12), seite.PageWidth - seite.LeftMargin - seite.RightMargin - legende);
     tabelle.Cell(1, 1).SetWidth(zeichnung, 2);
     tabelle.Cell(1, 2).SetWidth(legende, 2);
+    tabelle.Cell(2, 1).Merge(tabelle.Cell(2, 2));
+    tabelle.keepOnOnePage();
 
     if (kd.Typ_Index >= 0 && kd.Typ_Index < int(kd.KErgebnis.size())) {
         const QString zeichnung = kd.KErgebnis[std::size_t(kd.Typ_Index)].Zeichnung;
@@ -265,7 +269,7 @@ void geometrieZeichnung(SectionWriter& w)
         werte << (grid.Cols() > 1 ? grid.TextMatrix(r, 1) : QString());
     w.sel.TypeText(Masse_Legende_bilden(kd.Typ_Index, werte));
 
-    w.sel.EndKey(wp::unit::Story);
+    tabelle.Cell(2, 1).Select();
     w.sel.Font().setSize(8);
     const QString linie = w.systemFile(QStringLiteral("BD10219.GIF"));
     if (!linie.isEmpty())
@@ -275,6 +279,7 @@ void geometrieZeichnung(SectionWriter& w)
     w.sel.Font().setBold(false);
     w.sel.Font().setUnderline(false);
     w.sel.TypeText(w.t(tx.Text_303) + QLatin1Char(' ') + w.t(tx.Text_304));
+    w.sel.EndKey(wp::unit::Story);
 }
 
 } // namespace report

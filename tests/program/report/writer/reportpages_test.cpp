@@ -41,7 +41,8 @@ std::vector<Seite> pdfWoerter(const QString& pdf)
         } else if (!seiten.empty()) {
             QString text = m.captured(7);
             text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-                .replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+                .replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                .replace(QStringLiteral("&apos;"), QStringLiteral("'"));
             seiten.back().woerter.push_back({text, m.captured(3).toDouble(), m.captured(4).toDouble(), m.captured(5).toDouble(),
                                              m.captured(6).toDouble()});
         }
@@ -82,7 +83,7 @@ protected:
     }
 };
 
-// With the page frame on, every line of the first page stands inside the frame, on Letter as on
+// With the page frame on, every line of the first page and of the drawing's stands inside the frame, on Letter as on
 // A4, the drawing's legend with its longest size ("G=#16 SAE 1 5/16-12 UN-2B") too; a drive text
 // too long for its line goes on under the value column, not under the label.
 TEST_F(ReportPages, LibreOfficeKeepsTheLinesInsideTheFrameAndUnderTheirColumn)
@@ -101,11 +102,13 @@ TEST_F(ReportPages, LibreOfficeKeepsTheLinesInsideTheFrameAndUnderTheirColumn)
         const Seite& erste = s.front();
         // The frame stands 4 pt outside the text area, whose margins are 2.5 cm at the sides.
         const double links = 2.5 * PunkteProCm - 4, rechts = erste.breite - 2.5 * PunkteProCm + 4;
-        ASSERT_TRUE(finde(erste, QStringLiteral("G=#16")) && finde(erste, QStringLiteral("UN-2B"))) << erste.text().toStdString();
-        for (const Wort& w : erste.woerter) {
-            EXPECT_GE(w.x0, links) << w.text.toStdString();
-            EXPECT_LE(w.x1, rechts) << w.text.toStdString();
-        }
+        const auto legende = std::find_if(s.begin(), s.end(), [](const Seite& seite) { return finde(seite, QStringLiteral("G=#16")); });
+        ASSERT_TRUE(legende != s.end() && finde(*legende, QStringLiteral("UN-2B")));
+        for (const Seite* seite : {&erste, &*legende})
+            for (const Wort& w : seite->woerter) {
+                EXPECT_GE(w.x0, links) << w.text.toStdString();
+                EXPECT_LE(w.x1, rechts) << w.text.toStdString();
+            }
         // The drive line: label at the margin, its value and any continuation at the value column.
         const double spalte = 2.5 * PunkteProCm + (fall.sprache == 4 ? 9.0 : 6.03) * PunkteProCm;
         const QString antrieb = app.Texte.Text_152[std::size_t(fall.sprache)];
@@ -121,10 +124,10 @@ TEST_F(ReportPages, LibreOfficeKeepsTheLinesInsideTheFrameAndUnderTheirColumn)
     }
 }
 
-// The address table is read as one: whatever script makes the pages before it longer, on A4 and
-// on Letter, it stands on one page, from the right column's heading to the maker's web address in
-// its last row.
-TEST_F(ReportPages, LibreOfficeKeepsTheAddressTableOnOnePage)
+// Whatever script makes the pages longer, on A4 and on Letter: the closing note stands on the page
+// of the drawing and legend it closes, and the address table on one page, from the right column's
+// heading to the maker's web address in its last row.
+TEST_F(ReportPages, LibreOfficeKeepsTheClosingNoteAndTheAddressTableWithWhatTheyBelongTo)
 {
     KELTO_NEED_LIBREOFFICE(lo);
     const auto ohneLeerraum = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); };
@@ -139,14 +142,26 @@ TEST_F(ReportPages, LibreOfficeKeepsTheAddressTableOnOnePage)
             ASSERT_GE(s.size(), 3u);
             const QString kopf = ohneLeerraum(app.Texte.Text_511[std::size_t(sprache)]);
             const QString web = (us ? ergb.Adresse_US : ergb.Adresse_Stammhaus).Zeile[8];
-            int seiteKopf = -1, seiteWeb = -1;
+            const QString notiz = ohneLeerraum(app.Texte.Text_304[std::size_t(sprache)]).right(10);
+            const QString einheit = us ? QStringLiteral("[inch]") : QStringLiteral("[mm]");
+            int seiteKopf = -1, seiteWeb = -1, seiteNotiz = -1, seiteZeichnung = -1, seiteLegende = -1;
             for (int i = 0; i < int(s.size()); ++i) {
                 const QString text = ohneLeerraum(s[std::size_t(i)].text());
+                if (text.contains(notiz))
+                    seiteNotiz = i;
+                if (finde(s[std::size_t(i)], einheit)) // the drawing's heading, "KV 2040-A    [mm]"
+                    seiteZeichnung = i;
+                if (text.contains(QStringLiteral("A=420")))
+                    seiteLegende = i;
                 if (text.contains(kopf))
                     seiteKopf = i;
                 if (text.contains(ohneLeerraum(web)))
                     seiteWeb = i;
             }
+            ASSERT_GE(seiteNotiz, 0) << notiz.toStdString();
+            EXPECT_LE(seiteNotiz, 1);
+            EXPECT_EQ(seiteZeichnung, seiteNotiz);
+            EXPECT_EQ(seiteLegende, seiteNotiz);
             ASSERT_GE(seiteKopf, 2) << kopf.toStdString();
             EXPECT_EQ(seiteWeb, seiteKopf) << web.toStdString();
             // The last page is the address table's: no page after it, and none before it left empty.
