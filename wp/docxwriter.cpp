@@ -2,6 +2,7 @@
 #include "wp/document.h"
 #include "wp/templatepackage.h"
 #include <QMap>
+#include <set>
 #include <cmath>
 
 namespace wp {
@@ -87,10 +88,10 @@ private:
         return p.isEmpty() ? QString() : QStringLiteral("<w:rPr>%1</w:rPr>").arg(p);
     }
 
-    static QString paragraphProperties(const Paragraph& par)
+    static QString paragraphProperties(const Paragraph& par, bool keepNext)
     {
         const ParaFormat& f = par.format;
-        QString p;
+        QString p = keepNext ? QStringLiteral("<w:keepNext/>") : QString();
         if (!f.leftTabStops.empty()) {
             p += QStringLiteral("<w:tabs>");
             for (double stop : f.leftTabStops)
@@ -110,12 +111,15 @@ private:
             spacing += QStringLiteral(" w:line=\"240\" w:lineRule=\"auto\"");
         if (!spacing.isEmpty())
             p += QStringLiteral("<w:spacing%1/>").arg(spacing);
-        if (f.leftIndent || f.rightIndent) {
+        if (f.leftIndent || f.rightIndent || f.firstLineIndent) {
             QString ind;
             if (f.leftIndent)
                 ind += attr(QStringLiteral("w:left"), twips(*f.leftIndent));
             if (f.rightIndent)
                 ind += attr(QStringLiteral("w:right"), twips(*f.rightIndent));
+            if (f.firstLineIndent)
+                ind += *f.firstLineIndent < 0 ? attr(QStringLiteral("w:hanging"), twips(-*f.firstLineIndent))
+                                              : attr(QStringLiteral("w:firstLine"), twips(*f.firstLineIndent));
             p += QStringLiteral("<w:ind%1/>").arg(ind);
         }
         if (f.alignment) {
@@ -129,7 +133,7 @@ private:
 
     QString paragraph(const Paragraph& par)
     {
-        QString out = QStringLiteral("<w:p>") + paragraphProperties(par);
+        QString out = QStringLiteral("<w:p>") + paragraphProperties(par, m_keepNext);
         for (const Inline& item : par.inlines) {
             if (const auto* run = std::get_if<Run>(&item)) {
                 out += QStringLiteral("<w:r>%1<w:t xml:space=\"preserve\">%2</w:t></w:r>")
@@ -206,11 +210,17 @@ private:
         out += QStringLiteral("</w:tblGrid>");
         const bool diagonals = t.border(BorderDiagonalDown).lineStyle || t.border(BorderDiagonalUp).lineStyle;
         for (int r = 1; r <= t.rows; ++r) {
-            out += QStringLiteral("<w:tr>");
+            out += t.keepOnOnePage ? QStringLiteral("<w:tr><w:trPr><w:cantSplit/></w:trPr>") : QStringLiteral("<w:tr>");
+            const bool keepNext = m_keepNext;
+            m_keepNext = keepNext || (t.keepOnOnePage && r < t.rows);
             for (int c = 1; c <= t.cols; ++c) {
                 const CellModel& cell = t.cell(r, c);
+                if (cell.span == 0)
+                    continue;
                 out += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>")
                            .arg(cell.width ? twips(*cell.width) : widths[std::size_t(c - 1)]);
+                if (cell.span > 1)
+                    out += QStringLiteral("<w:gridSpan w:val=\"%1\"/>").arg(cell.span);
                 if (diagonals)
                     out += QStringLiteral("<w:tcBorders>%1%2</w:tcBorders>")
                                .arg(border("tl2br", t.border(BorderDiagonalDown)), border("tr2bl", t.border(BorderDiagonalUp)));
@@ -223,6 +233,7 @@ private:
                 }
                 out += QStringLiteral("</w:tcPr>") + story(cell.story) + QStringLiteral("</w:tc>");
             }
+            m_keepNext = keepNext;
             out += QStringLiteral("</w:tr>");
         }
         if (t.shadow) // the shadow switch draws the right and bottom borders as a shadow
@@ -232,6 +243,7 @@ private:
 
     QString m_relPrefix;
     QMap<int, QString> m_images;
+    bool m_keepNext = false; // the paragraphs written now keep with the next
 };
 
 QString relationshipsXml(const std::vector<Relationship>& rels)
@@ -300,7 +312,7 @@ QString settingsXml(const Document& doc)
                          .arg(view);
 }
 
-QString sectionXml(Document& doc, const QStringList& references)
+QString sectionXml(Document& doc, const QStringList& references, bool titlePage)
 {
     const PageSetup& ps = doc.PageSetup();
     QString out = QStringLiteral("<w:sectPr>") + references.join(QString());
@@ -327,6 +339,8 @@ QString sectionXml(Document& doc, const QStringList& references)
         }
         out += QStringLiteral("</w:pgBorders>");
     }
+    if (titlePage)
+        out += QStringLiteral("<w:titlePg/>");
     return out + QStringLiteral("</w:sectPr>");
 }
 
@@ -357,13 +371,15 @@ QString imageContentType(const QString& ext)
 }
 
 // The template's footer part with the report's footer content in front of its own. LibreOffice
-// drops the last paragraph of a footer that begins with a table (it takes it for the paragraph
-// every story must end with), which would hide the template's own last line; a tiny empty
-// paragraph after the template's content is what it drops instead. A footer part written as an
-// empty element gets the report's content all the same.
+// leaves the last paragraphs of a footer that begins with a table off the page in many cases
+// (after a paragraph of a docx library's footer style, after a table and a paragraph as it writes
+// them itself, even in its own format), so the template's own last line would be lost. Two tiny
+// empty paragraphs after the template's content are what it leaves off instead, with templates of
+// every maker tried. A footer part written as an empty element gets the report's content all the same.
 QString footerOnTemplate(QString xml, const QString& reportContent)
 {
-    static const QString tail = QStringLiteral("<w:p><w:pPr><w:rPr><w:sz w:val=\"4\"/><w:szCs w:val=\"4\"/></w:rPr></w:pPr></w:p>");
+    static const QString tiny = QStringLiteral("<w:p><w:pPr><w:rPr><w:sz w:val=\"4\"/><w:szCs w:val=\"4\"/></w:rPr></w:pPr></w:p>");
+    static const QString tail = tiny + tiny;
     const qsizetype start = xml.indexOf(QLatin1String("<w:ftr"));
     const qsizetype end = start < 0 ? -1 : xml.indexOf(QLatin1Char('>'), start);
     if (end < 0)
@@ -435,7 +451,7 @@ PackageParts buildDocxPackage(Document& doc)
         setEntry(defaults, m.extension, imageContentType(m.extension));
 
     auto headerFooterPart = [&](const Story& story, const char* root, const QString& name, const QString& relType,
-                                const QString& ctype, const QString& refName) {
+                                const QString& ctype, const QString& refName, const QString& type) {
         PartWriter writer(rid + QLatin1String(root));
         const QString xml = XmlDecl + QStringLiteral("<w:%1%2>").arg(QLatin1String(root), namespaces())
                             + writer.story(story) + QStringLiteral("</w:%1>").arg(QLatin1String(root));
@@ -444,29 +460,44 @@ PackageParts buildDocxPackage(Document& doc)
         addImageRels(writer, doc, tag, rels);
         if (!rels.empty())
             parts.emplace_back(QStringLiteral("word/_rels/%1.rels").arg(name), relationshipsXml(rels).toUtf8());
-        const QString id = rid + QLatin1String(root) + QStringLiteral("Part");
+        QString id = rid + QLatin1String(root) + QStringLiteral("Part");
+        if (type != QLatin1String("default"))
+            id += type.left(1).toUpper() + type.mid(1);
         docRels.push_back({id, relType, name, {}});
         overrides.emplace_back(QStringLiteral("/word/") + name, ctype);
-        // Our part replaces a default reference of the same kind.
+        // Our part replaces a reference of the same kind and type.
         references.erase(std::remove_if(references.begin(), references.end(),
                                         [&](const QString& r) {
-                                            return r.contains(refName) && !r.contains(QLatin1String("\"first\""))
-                                                   && !r.contains(QLatin1String("\"even\""));
+                                            return r.contains(refName) && r.contains(QStringLiteral("w:type=\"%1\"").arg(type));
                                         }),
                          references.end());
-        references.prepend(QStringLiteral("<w:%1 w:type=\"default\" r:id=\"%2\"/>").arg(refName, id));
+        references.prepend(QStringLiteral("<w:%1 w:type=\"%2\" r:id=\"%3\"/>").arg(refName, type, id));
     };
 
     if (doc.header())
-        headerFooterPart(*doc.header(), "hdr", tag.toLower() + QStringLiteral("_header1.xml"), RelHeader, CtHeader, QStringLiteral("headerReference"));
+        headerFooterPart(*doc.header(), "hdr", tag.toLower() + QStringLiteral("_header1.xml"), RelHeader, CtHeader,
+                         QStringLiteral("headerReference"), QStringLiteral("default"));
 
-    // A footer written on a template with a footer of its own goes in front of that footer's content.
-    QString mergedFooterName;
+    // The report's footer goes on every page: in front of the own content of each footer the
+    // template has, and, for a kind of page the template shows (the first page of a section with a
+    // first page of its own, even pages where the settings ask for them) but has no footer for, in
+    // a footer part of its own.
+    std::set<QString> mergedFooters;
     if (doc.footer()) {
-        if (tpl && !tpl->defaultFooterPart.isEmpty())
-            mergedFooterName = tpl->defaultFooterPart;
-        else
-            headerFooterPart(*doc.footer(), "ftr", tag.toLower() + QStringLiteral("_footer1.xml"), RelFooter, CtFooter, QStringLiteral("footerReference"));
+        QStringList types{QStringLiteral("default")};
+        if (tpl) {
+            for (const auto& [type, part] : tpl->footerParts)
+                mergedFooters.insert(part);
+            if (tpl->titlePage)
+                types << QStringLiteral("first");
+            if (tpl->evenAndOddFooters)
+                types << QStringLiteral("even");
+        }
+        for (int i = 0; i < types.size(); ++i) {
+            if (!tpl || !tpl->footerParts.count(types[i]))
+                headerFooterPart(*doc.footer(), "ftr", tag.toLower() + QStringLiteral("_footer%1.xml").arg(i + 1), RelFooter,
+                                 CtFooter, QStringLiteral("footerReference"), types[i]);
+        }
     }
 
     PartWriter body(rid + QStringLiteral("Body"));
@@ -474,10 +505,10 @@ PackageParts buildDocxPackage(Document& doc)
     addImageRels(body, doc, tag, docRels);
     QString documentXml;
     if (tpl)
-        documentXml = tpl->documentHead + tpl->bodyBlocks + blocks + sectionXml(doc, references) + tpl->documentTail;
+        documentXml = tpl->documentHead + tpl->bodyBlocks + blocks + sectionXml(doc, references, tpl->titlePage) + tpl->documentTail;
     else
         documentXml = XmlDecl + QStringLiteral("<w:document%1><w:body>").arg(namespaces()) + blocks
-                      + sectionXml(doc, references) + QStringLiteral("</w:body></w:document>");
+                      + sectionXml(doc, references, false) + QStringLiteral("</w:body></w:document>");
 
     PackageParts out;
     out.emplace_back(QStringLiteral("[Content_Types].xml"), contentTypesXml(defaults, overrides).toUtf8());
@@ -494,7 +525,7 @@ PackageParts buildDocxPackage(Document& doc)
         out.emplace_back(QStringLiteral("word/settings.xml"), settingsXml(doc).toUtf8());
     } else {
         for (const auto& [name, data] : tpl->otherParts) {
-            if (name == mergedFooterName) {
+            if (mergedFooters.count(name)) {
                 // The report's footer holds no pictures, so the template footer's relationships stay as they are.
                 PartWriter writer(rid + QStringLiteral("Ftr"));
                 out.emplace_back(name, footerOnTemplate(QString::fromUtf8(data), writer.story(*doc.footer())).toUtf8());

@@ -38,6 +38,7 @@ public:
     void setLineSpacingRule(int rule) { ParaFormat f; f.lineSpacingRule = rule; m_apply(f); }
     void setLeftIndent(double points) { ParaFormat f; f.leftIndent = points; m_apply(f); }
     void setRightIndent(double points) { ParaFormat f; f.rightIndent = points; m_apply(f); }
+    void setFirstLineIndent(double points) { ParaFormat f; f.firstLineIndent = points; m_apply(f); }
     void addLeftTabStop(double points) { ParaFormat f; f.leftTabStops = {points}; m_apply(f); }
 
 private:

@@ -41,6 +41,7 @@ void ParaFormat::merge(const ParaFormat& over)
     if (over.lineSpacingRule) lineSpacingRule = over.lineSpacingRule;
     if (over.leftIndent) leftIndent = over.leftIndent;
     if (over.rightIndent) rightIndent = over.rightIndent;
+    if (over.firstLineIndent) firstLineIndent = over.firstLineIndent;
     for (double stop : over.leftTabStops)
         if (std::find(leftTabStops.begin(), leftTabStops.end(), stop) == leftTabStops.end())
             leftTabStops.push_back(stop);

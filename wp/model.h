@@ -54,6 +54,7 @@ struct ParaFormat {
     std::optional<int> lineSpacingRule; // 0 = single
     std::optional<double> leftIndent;   // points
     std::optional<double> rightIndent;
+    std::optional<double> firstLineIndent; // points from the left indent; negative: hanging
     std::vector<double> leftTabStops;   // points, kept sorted
 
     void merge(const ParaFormat& over);
@@ -141,6 +142,7 @@ struct CellModel {
     std::optional<double> width; // points
     std::optional<int> verticalAlignment; // 1 = centre
     std::optional<Colour> shading;
+    int span = 1; // columns the cell covers; 0 for a cell merged into the one on its left
     Story story;
 };
 
@@ -149,6 +151,8 @@ struct Table {
     int cols = 0;
     std::array<Border, 8> borders{}; // index = -side - 1
     bool shadow = false;
+    // Rows that do not break across pages, each kept on the page of the next: the whole table on one page.
+    bool keepOnOnePage = false;
     double totalWidth = 0; // points available when the table was added
     std::vector<CellModel> cells; // row-major
 

@@ -154,6 +154,20 @@ void CellRef::SetWidth(double points, int rulerStyle)
     m_cell->width = points;
 }
 
+void CellRef::Merge(const CellRef& last)
+{
+    if (last.m_row != m_row || last.m_col <= m_col)
+        common::raise(common::errc::InvalidArgument, QStringLiteral("wp.Cell.Merge"), QStringLiteral("cells of one row, left to right"));
+    double width = 0;
+    for (int c = m_col; c <= last.m_col; ++c) {
+        CellModel& cell = m_table->cell(m_row, c);
+        width += cell.width.value_or(m_table->cell(1, c).width.value_or(m_table->totalWidth / m_table->cols));
+        cell.span = 0;
+    }
+    m_cell->span = last.m_col - m_col + 1;
+    m_cell->width = width;
+}
+
 void CellRef::Select()
 {
     const int index = (m_row - 1) * m_table->cols + (m_col - 1);

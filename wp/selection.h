@@ -51,6 +51,8 @@ public:
     void setWidth(double points) { SetWidth(points, 0); }
     void setVerticalAlignment(int alignment) { m_cell->verticalAlignment = alignment; }
     void Select();
+    // Merges the cells of the row from this one to `last` into this one, which takes their width.
+    void Merge(const CellRef& last);
     wp::Range Range() { return wp::Range(*m_doc, *m_cell); }
     CellModel& model() { return *m_cell; }
 
@@ -67,6 +69,9 @@ public:
 
     Border& Borders(int side) { return m_table->border(side); }
     void setBordersShadow(bool on) { m_table->shadow = on; }
+    // No row breaks across pages and each row keeps with the next (AllowBreakAcrossPages off,
+    // KeepWithNext on the paragraphs of every row but the last).
+    void keepOnOnePage() { m_table->keepOnOnePage = true; }
     void setBordersOutsideColor(long colour);
     void setBordersOutsideLineWidth(int width);
     CellRef Cell(int row, int col) { return CellRef(*m_doc, *m_table, row, col); }

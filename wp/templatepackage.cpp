@@ -28,6 +28,13 @@ void scan(const QByteArray& xml, const QString& path, const std::function<void(Q
         refuse(path, reader.errorString());
 }
 
+// An on/off element: on unless its value says off.
+bool switchedOn(const QXmlStreamAttributes& a)
+{
+    const auto v = a.value(QLatin1String("w:val"));
+    return !(v == QLatin1String("0") || v == QLatin1String("false") || v == QLatin1String("off"));
+}
+
 const QByteArray* findPart(const PackageParts& parts, const QString& name)
 {
     for (const auto& [n, data] : parts)
@@ -69,13 +76,20 @@ TemplatePackage readTemplateParts(const PackageParts& parts, const QString& path
                                         a.value(QLatin1String("TargetMode")).toString()});
         });
 
-    // Page size, section references and drawing ids of the main part.
-    QString footerId;
+    // Page size, section references and drawing ids of the main part. A body with several
+    // sections ends with the one written anew; the others stay inside the blocks as they are.
+    std::map<QString, QString> footerIds;
     bool inSection = false;
     scan(*main, path, [&](QXmlStreamReader& r) {
         const auto a = r.attributes();
-        if (r.qualifiedName() == QLatin1String("w:sectPr"))
+        if (r.qualifiedName() == QLatin1String("w:sectPr")) {
             inSection = true;
+            tpl.references.clear();
+            footerIds.clear();
+            tpl.titlePage = false;
+        }
+        if (r.qualifiedName() == QLatin1String("w:titlePg") && inSection)
+            tpl.titlePage = switchedOn(a);
         if (r.qualifiedName() == QLatin1String("w:pgSz") && inSection) {
             tpl.pageWidthPoints = a.value(QLatin1String("w:w")).toDouble() / 20.0;
             tpl.pageHeightPoints = a.value(QLatin1String("w:h")).toDouble() / 20.0;
@@ -85,8 +99,8 @@ TemplatePackage readTemplateParts(const PackageParts& parts, const QString& path
             const QString type = a.value(QLatin1String("w:type")).toString();
             const QString id = a.value(QLatin1String("r:id")).toString();
             tpl.references << QStringLiteral("<%1 w:type=\"%2\" r:id=\"%3\"/>").arg(r.qualifiedName().toString(), type, id);
-            if (r.qualifiedName() == QLatin1String("w:footerReference") && type == QLatin1String("default"))
-                footerId = id;
+            if (r.qualifiedName() == QLatin1String("w:footerReference"))
+                footerIds[type.isEmpty() ? QStringLiteral("default") : type] = id;
         }
         if (r.name() == QLatin1String("docPr"))
             tpl.maxDocPrId = std::max(tpl.maxDocPrId, a.value(QLatin1String("id")).toLongLong());
@@ -97,16 +111,24 @@ TemplatePackage readTemplateParts(const PackageParts& parts, const QString& path
         tpl.pageWidthPoints = 595.3;
         tpl.pageHeightPoints = 841.9;
     }
-    // The footer's target is relative to "word/" or absolute from the package root; a footer part
-    // the package lacks is no footer to write into (the report then writes one of its own).
+    // A target is relative to "word/" or absolute from the package root; a footer part the
+    // package lacks is no footer to write into (the report then writes one of its own).
+    const auto partOf = [](const Relationship& rel) {
+        return rel.target.startsWith(QLatin1Char('/')) ? QDir::cleanPath(rel.target).mid(1)
+                                                        : QDir::cleanPath(QStringLiteral("word/") + rel.target);
+    };
     for (const Relationship& rel : tpl.documentRels) {
-        if (rel.id != footerId || footerId.isEmpty() || !rel.targetMode.isEmpty())
+        if (!rel.targetMode.isEmpty())
             continue;
-        const QString part = rel.target.startsWith(QLatin1Char('/'))
-                                 ? QDir::cleanPath(rel.target).mid(1)
-                                 : QDir::cleanPath(QStringLiteral("word/") + rel.target);
-        if (findPart(parts, part))
-            tpl.defaultFooterPart = part;
+        for (const auto& [type, id] : footerIds)
+            if (rel.id == id && findPart(parts, partOf(rel)))
+                tpl.footerParts[type] = partOf(rel);
+        if (rel.type.endsWith(QLatin1String("/settings")))
+            if (const QByteArray* settings = findPart(parts, partOf(rel)))
+                scan(*settings, path, [&](QXmlStreamReader& r) {
+                    if (r.qualifiedName() == QLatin1String("w:evenAndOddHeaders"))
+                        tpl.evenAndOddFooters = switchedOn(r.attributes());
+                });
     }
 
     // Split the main part around the body's blocks; the last section properties are ours to write.

@@ -4,6 +4,7 @@
 #include "wp/zippackage.h"
 #include <QString>
 #include <QStringList>
+#include <map>
 
 namespace wp {
 
@@ -20,7 +21,11 @@ struct TemplatePackage {
     QString bodyBlocks;        // the template's blocks, its section properties removed
     QString documentTail;      // from the body's end tag to the end
     QStringList references;    // header and footer reference elements of the section
-    QString defaultFooterPart; // package name of the default footer part, or empty
+    // Package names of the footer parts by the type of their reference ("default", "first",
+    // "even"); a type the section does not name, or whose part is missing, is absent.
+    std::map<QString, QString> footerParts;
+    bool titlePage = false;         // the section has a first page of its own (w:titlePg)
+    bool evenAndOddFooters = false; // the settings give even pages their own header and footer
     std::vector<std::pair<QString, QString>> defaults;  // extension, content type
     std::vector<std::pair<QString, QString>> overrides; // part name (with "/"), content type
     std::vector<Relationship> documentRels;

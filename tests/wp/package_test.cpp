@@ -59,6 +59,17 @@ public:
     void print(const QString& path) override { printed.push_back(path); }
 };
 
+// A document of this layer with one footer line, saved as a template at path.
+void saveWithFooter(const QString& path, const QString& footer)
+{
+    wp::Application word;
+    wp::Document& doc = word.Documents().Add();
+    doc.setSeekView(wp::view::SeekCurrentPageFooter);
+    doc.Selection().TypeText(footer);
+    doc.setSeekView(wp::view::SeekMainDocument);
+    doc.SaveAs(path);
+}
+
 } // namespace
 
 TEST(WpPackage, UnitsEscapingAndPicturesInEveryPart)
@@ -303,13 +314,7 @@ TEST(WpPackage, TemplateFooterTargetsAbsoluteOrMissing)
 {
     QTemporaryDir dir;
     const QString vorlage = dir.filePath(QStringLiteral("vorlage.docx"));
-    {
-        wp::Application word;
-        wp::Document& doc = word.Documents().Add();
-        doc.setSeekView(wp::view::SeekCurrentPageFooter);
-        doc.Selection().TypeText(QStringLiteral("Fusszeile"));
-        doc.SaveAs(vorlage);
-    }
+    saveWithFooter(vorlage, QStringLiteral("Fusszeile"));
     const wp::PackageParts saved = wp::readZipPackage(vorlage);
     // A report on the template as it stands now, with "Projekt" typed into its footer.
     const auto reportOnTemplate = [&] {
@@ -342,6 +347,91 @@ TEST(WpPackage, TemplateFooterTargetsAbsoluteOrMissing)
     const QString footer = parts(reportOnTemplate()).at(QStringLiteral("word/kl_footer1.xml"));
     EXPECT_TRUE(parses(footer));
     EXPECT_TRUE(footer.contains(QStringLiteral("Projekt")));
+}
+
+// A template that chooses its footers by page (a first page of its own, even pages of their own in
+// its settings) keeps those choices; each footer it has gets the report's footer in front of its
+// own, and a page kind it has no footer for gets one with the report's footer alone.
+TEST(WpPackage, FirstAndEvenPageFootersOfATemplateEachGetTheReportsFooter)
+{
+    QTemporaryDir dir;
+    const QString vorlage = dir.filePath(QStringLiteral("vorlage.dotx"));
+    saveWithFooter(vorlage, QStringLiteral("Fusszeile"));
+    wp::PackageParts basis = wp::readZipPackage(vorlage);
+    // A copy of the default footer serves as the first page's.
+    for (const auto& [name, data] : wp::PackageParts(basis))
+        if (name == QLatin1String("word/kl_footer1.xml"))
+            basis.emplace_back(QStringLiteral("word/erste.xml"), QByteArray(data).replace("Fusszeile", "Erste Seite"));
+    const auto mitTeilen = [&](const QByteArray& sektion, const QByteArray& einstellung) {
+        wp::PackageParts teile = basis;
+        for (auto& [name, data] : teile) {
+            if (name == QLatin1String("word/document.xml"))
+                data.replace("</w:sectPr>", sektion + "</w:sectPr>");
+            if (name == QLatin1String("word/_rels/document.xml.rels"))
+                data.replace("</Relationships>", "<Relationship Id=\"rIdErste\" Type=\"http://schemas.openxmlformats.org/"
+                                                 "officeDocument/2006/relationships/footer\" Target=\"erste.xml\"/></Relationships>");
+            if (name == QLatin1String("[Content_Types].xml"))
+                data.replace("</Types>", "<Override PartName=\"/word/erste.xml\" ContentType=\"application/vnd.openxmlformats-"
+                                         "officedocument.wordprocessingml.footer+xml\"/></Types>");
+            if (name == QLatin1String("word/settings.xml"))
+                data.replace("<w:zoom", einstellung + "<w:zoom");
+        }
+        wp::writeZipPackage(vorlage, teile);
+        wp::Application word;
+        wp::Document& doc = word.Documents().Add(vorlage);
+        doc.setSeekView(wp::view::SeekCurrentPageFooter);
+        doc.Selection().TypeText(QStringLiteral("Projekt"));
+        doc.setSeekView(wp::view::SeekMainDocument);
+        const QString path = dir.filePath(QStringLiteral("bericht.docx"));
+        doc.SaveAs(path);
+        return parts(path);
+    };
+    // The footer parts a section refers to, by type.
+    const auto fusszeilen = [](const std::map<QString, QString>& p) {
+        std::map<QString, QString> out;
+        static const QRegularExpression ref(QStringLiteral("<w:footerReference w:type=\"(\\w+)\" r:id=\"([^\"]+)\""));
+        const QString& rels = p.at(QStringLiteral("word/_rels/document.xml.rels"));
+        for (const auto& m : ref.globalMatch(p.at(QStringLiteral("word/document.xml")))) {
+            const auto target = QRegularExpression(QStringLiteral("Id=\"%1\" [^>]*Target=\"([^\"]+)\"").arg(m.captured(2))).match(rels);
+            EXPECT_TRUE(target.hasMatch()) << m.captured(2).toStdString();
+            out[m.captured(1)] = p.at(QStringLiteral("word/") + target.captured(1));
+        }
+        return out;
+    };
+    const QByteArray ersteRef = "<w:footerReference w:type=\"first\" r:id=\"rIdErste\"/>";
+    struct Fall {
+        QByteArray sektion, einstellung;
+        bool titelSeite;
+        std::map<QString, QString> eigene; // footer type -> the template's own line, "" for none
+    };
+    const Fall faelle[] = {
+        {ersteRef + "<w:titlePg/>", "<w:evenAndOddHeaders/>", true,
+         {{"default", "Fusszeile"}, {"first", "Erste Seite"}, {"even", ""}}},
+        {"<w:titlePg w:val=\"1\"/>", "<w:evenAndOddHeaders w:val=\"false\"/>", true, {{"default", "Fusszeile"}, {"first", ""}}},
+        {ersteRef + "<w:titlePg w:val=\"0\"/>", "", false, {{"default", "Fusszeile"}, {"first", "Erste Seite"}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.sektion.toStdString() + fall.einstellung.toStdString());
+        const auto p = mitTeilen(fall.sektion, fall.einstellung);
+        const QString& body = p.at(QStringLiteral("word/document.xml"));
+        EXPECT_EQ(body.contains(QStringLiteral("<w:titlePg/>")), fall.titelSeite);
+        if (!fall.einstellung.isEmpty()) {
+            EXPECT_TRUE(p.at(QStringLiteral("word/settings.xml")).toUtf8().contains(fall.einstellung));
+        }
+        const auto f = fusszeilen(p);
+        EXPECT_EQ(f.size(), fall.eigene.size());
+        for (const auto& [typ, eigene] : fall.eigene) {
+            SCOPED_TRACE(typ.toStdString());
+            ASSERT_TRUE(f.count(typ));
+            const QString& xml = f.at(typ);
+            EXPECT_TRUE(parses(xml));
+            EXPECT_EQ(xml.count(QStringLiteral("Projekt")), 1);
+            if (eigene.isEmpty())
+                EXPECT_FALSE(xml.contains(QStringLiteral("Fusszeile")) || xml.contains(QStringLiteral("Erste Seite")));
+            else
+                EXPECT_LT(xml.indexOf(QStringLiteral("Projekt")), xml.indexOf(eigene));
+        }
+    }
 }
 
 TEST(WpPackage, AnEarlierReportServesAsTemplate)

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 #include <optional>
 
 namespace report {
@@ -245,9 +246,15 @@ bool dokumentFrei(ReportContext& ctx, const QString& datei)
 
 } // namespace
 
+// A name's length is counted in the characters a user sees (grapheme clusters): an emoji, a
+// letter with a combining accent or a flag is one character, however many code units it takes.
 QString reportBaseName(const QString& Projekt_Name)
 {
-    return Projekt_Name.size() >= 3 ? Projekt_Name : QStringLiteral("Kelto-Line");
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, Projekt_Name);
+    int zeichen = 0;
+    while (zeichen < 3 && finder.toNextBoundary() > 0)
+        ++zeichen;
+    return zeichen >= 3 ? Projekt_Name : QStringLiteral("Kelto-Line");
 }
 
 void Word_Dokument_erstellen(ReportContext& ctx, int printFlag)

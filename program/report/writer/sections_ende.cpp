@@ -258,6 +258,8 @@ void adresstabelle(SectionWriter& w)
     tabelle.setBordersOutsideLineWidth(18);
     tabelle.Borders(wp::BorderVertical).colour = wp::Colour::fromLong(farbe);
     tabelle.Borders(wp::BorderVertical).lineWidth = 12;
+    // The addresses are read together: the table goes to the next page as a whole.
+    tabelle.keepOnOnePage();
 
     wp::Range logoZelle = tabelle.Cell(1, 1).Range();
     logoZelle.Font().setSize(10);

@@ -4,6 +4,7 @@
 #include "program/rating/units.h"
 #include "program/report/writer/sections.h"
 #include <QFileInfo>
+#include <algorithm>
 
 namespace report {
 
@@ -56,6 +57,15 @@ template <std::size_t N>
 QString einheitName(const SectionWriter& w, const std::array<texts::SprachText, N>& namen, long selector)
 {
     return selector >= 0 && selector < long(N) ? w.t(namen[std::size_t(selector)]) : QString();
+}
+
+// The value lines hang at the value column: a value too long for its line (a drive text in a
+// language with long words) continues under the value, not under the label. Off for the heading
+// boxes, whose cells take the format of the paragraph they are added at.
+void wertSpalte(SectionWriter& w, double spalte)
+{
+    w.sel.ParagraphFormat().setLeftIndent(spalte);
+    w.sel.ParagraphFormat().setFirstLineIndent(-spalte);
 }
 
 // An empty line, kept small on a short page.
@@ -143,7 +153,8 @@ void datenteil(SectionWriter& w)
     const rating::KuehlerDaten& kd = w.ctx.app.KuehlerDaten;
     const QLocale& loc = w.ctx.locale;
     w.doc.setSeekView(wp::view::SeekMainDocument);
-    w.doc.addTabStopToParagraphs(w.cm(tx.SprachNr == 4 ? 9.0 : 6.03));
+    const double spalte = w.cm(tx.SprachNr == 4 ? 9.0 : 6.03);
+    w.doc.addTabStopToParagraphs(spalte);
 
     const QString temp = einheitName(w, kd.EH_Temp_Namen, kd.EH_Temp);
     const QString durchfluss = einheitName(w, kd.EH_Durchfluss_Namen, kd.EH_Durchfluss);
@@ -156,6 +167,7 @@ void datenteil(SectionWriter& w)
     kopfBox(w, w.upper(w.t(tx.Text_301)), 14, wp::align::Left);
     w.sel.TypeParagraph();
     w.sel.Font().setSize(12);
+    wertSpalte(w, spalte);
     feldzeile(w, tx.Text_140, Wertfeld::TB_T_Umgebung, [&] { return rating::Temp_EH_anzeigen(kd, kd.T_Umgebung, loc); }, temp);
     feldzeile(w, tx.Text_141, Wertfeld::TB_T_in, [&] { return rating::Temp_EH_anzeigen(kd, kd.T_in, loc); }, temp);
     feldzeile(w, tx.Text_130, Wertfeld::TB_Durchfluss, [&] { return rating::Durchfluss_EH_anzeigen(kd, kd.Durchfluss, loc); }, durchfluss);
@@ -168,8 +180,10 @@ void datenteil(SectionWriter& w)
     feldzeile(w, tx.Text_142, Wertfeld::TB_KLeistung, [&] { return rating::Leistung_EH_anzeigen(kd, kd.KLeistung, loc); }, leistung);
     w.sel.TypeParagraph();
 
+    wertSpalte(w, 0);
     kopfBox(w, w.upper(w.t(tx.Text_302)), 14, wp::align::Left);
     abstandsAbsatz(w);
+    wertSpalte(w, spalte);
     feldzeile(w, tx.Text_166, Wertfeld::TB_Abgef_Leistg, [&] { return rating::Leistung_EH_anzeigen(kd, kd.Abgef_Leistg, loc); }, leistung);
     feldzeile(w, tx.Text_165, Wertfeld::TB_T_out, [&] { return rating::Temp_EH_anzeigen(kd, kd.T_out, loc); }, temp);
     const bool reserve = zeigt(w, Wertfeld::TB_LeistgReserve);
@@ -196,6 +210,7 @@ void datenteil(SectionWriter& w)
     w.sel.TypeParagraph();
 
     // The order code of the current result (nine hyphens when there is none), never a stale one.
+    wertSpalte(w, 0);
     kopfBox(w, w.upper(w.t(tx.Text_BestellNr)) + QLatin1Char('\t') + kd.TypSchluessel, 14, wp::align::Left);
     abstandsAbsatz(w);
 }
@@ -207,13 +222,23 @@ void geometrieZeichnung(SectionWriter& w)
     const rating::KuehlerDaten& kd = w.ctx.app.KuehlerDaten;
     w.ctx.window.EinbauMase_anzeigen();
 
-    wp::TableRef tabelle = w.sel.addTable(w.sel.Range(), 1, 2);
+    // Row 1 holds the drawing and its legend, row 2 the line and the closing note, kept together
+    // on one page: the note never stands on a page without what it closes.
+    wp::TableRef tabelle = w.sel.addTable(w.sel.Range(), 2, 2);
     for (int side : {wp::BorderLeft, wp::BorderRight, wp::BorderTop, wp::BorderBottom, wp::BorderVertical,
                      wp::BorderHorizontal, wp::BorderDiagonalDown, wp::BorderDiagonalUp})
         tabelle.Borders(side).lineStyle = 0;
     tabelle.setBordersShadow(false);
-    tabelle.Cell(1, 1).SetWidth(w.cm(12), 2);
-    tabelle.Cell(1, 2).SetWidth(w.cm(5), 2);
+    // 12 cm for the drawing and 5 cm for its legend, within the text width: on A4 and Letter the
+    // drawing's column gives up what the page lacks, so that the legend's lines stay inside the
+    // page frame.
+    const wp::PageSetup& seite = w.sel.PageSetup();
+    const double legende = w.cm(5);
+    const double zeichnung = std::min(w.cm(12), seite.PageWidth - seite.LeftMargin - seite.RightMargin - legende);
+    tabelle.Cell(1, 1).SetWidth(zeichnung, 2);
+    tabelle.Cell(1, 2).SetWidth(legende, 2);
+    tabelle.Cell(2, 1).Merge(tabelle.Cell(2, 2));
+    tabelle.keepOnOnePage();
 
     if (kd.Typ_Index >= 0 && kd.Typ_Index < int(kd.KErgebnis.size())) {
         const QString zeichnung = kd.KErgebnis[std::size_t(kd.Typ_Index)].Zeichnung;
@@ -244,7 +269,7 @@ void geometrieZeichnung(SectionWriter& w)
         werte << (grid.Cols() > 1 ? grid.TextMatrix(r, 1) : QString());
     w.sel.TypeText(Masse_Legende_bilden(kd.Typ_Index, werte));
 
-    w.sel.EndKey(wp::unit::Story);
+    tabelle.Cell(2, 1).Select();
     w.sel.Font().setSize(8);
     const QString linie = w.systemFile(QStringLiteral("BD10219.GIF"));
     if (!linie.isEmpty())
@@ -254,6 +279,7 @@ void geometrieZeichnung(SectionWriter& w)
     w.sel.Font().setBold(false);
     w.sel.Font().setUnderline(false);
     w.sel.TypeText(w.t(tx.Text_303) + QLatin1Char(' ') + w.t(tx.Text_304));
+    w.sel.EndKey(wp::unit::Story);
 }
 
 } // namespace report

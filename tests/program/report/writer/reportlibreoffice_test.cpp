@@ -2,16 +2,24 @@
 // and while LibreOffice holds it open or has crashed with it open.
 #include "libreoffice.h"
 #include "platform/officelock.h"
-#include "reportfixture.h"
+#include "reportpdf.h"
 #include "waituntil.h"
+#include <QRegularExpression>
+#include <functional>
 
 using namespace reporttest;
 
 namespace {
 
 // A text document with one body line and a footer line, in LibreOffice's flat format: LibreOffice
-// turns it into the .docx or .dotx template a user would make with it.
-const char* const VorlageFodt = R"(<?xml version="1.0" encoding="UTF-8"?>
+// turns it into the .odt, .docx or .dotx template a user would make with it. With `eigeneSeiten` the
+// first page and the even pages have footers of their own.
+QByteArray vorlageFodt(const char* breite, const char* hoehe, bool eigeneSeiten = false)
+{
+    const QByteArray seiten = eigeneSeiten ? QByteArray("<style:footer-left><text:p>Even-page footer of the template</text:p></style:footer-left>"
+                                                       "<style:footer-first><text:p>First-page footer of the template</text:p></style:footer-first>")
+                                           : QByteArray();
+    return QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
 <office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
  xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
  xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
@@ -19,57 +27,168 @@ const char* const VorlageFodt = R"(<?xml version="1.0" encoding="UTF-8"?>
  office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
  <office:automatic-styles>
   <style:page-layout style:name="pm1">
-   <style:page-layout-properties fo:page-width="21cm" fo:page-height="29.7cm" fo:margin-top="2cm"
+   <style:page-layout-properties fo:page-width="@W" fo:page-height="@H" fo:margin-top="2cm"
     fo:margin-bottom="1cm" fo:margin-left="2cm" fo:margin-right="2cm"/>
    <style:footer-style><style:header-footer-properties fo:min-height="0.5cm" fo:margin-top="0.3cm"/></style:footer-style>
   </style:page-layout>
  </office:automatic-styles>
  <office:master-styles>
   <style:master-page style:name="Standard" style:page-layout-name="pm1">
-   <style:footer><text:p>Footer of the template</text:p></style:footer>
+   <style:footer><text:p>Footer of the template</text:p></style:footer>@S
   </style:master-page>
  </office:master-styles>
  <office:body><office:text><text:p>Body of the template</text:p></office:text></office:body>
 </office:document>
-)";
+)")
+        .replace("@W", breite)
+        .replace("@H", hoehe)
+        .replace("@S", seiten);
+}
+
+struct Papier {
+    const char* name;
+    const char* breite;
+    const char* hoehe;
+    double punkteHoch; // the page height in the PDF
+};
+const Papier Papiere[] = {{"A4", "21cm", "29.7cm", 841.9}, {"Letter", "8.5in", "11in", 792.0}};
+
+struct Format {
+    const char* filter;
+    const char* endung;
+};
+const Format Vorlagenformate[] = {{"docx:MS Word 2007 XML", "docx"}, {"dotx:MS Word 2007 XML Template", "dotx"}};
+
+// The templates' own folder: the committed ones of a docx library lie beside this file.
+QString vorlagenOrdner()
+{
+    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/vorlagen/");
+}
+
+// The page heights of a PDF in points, page by page.
+QList<double> seitenHoehen(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("99"), pdf});
+    QList<double> hoehen;
+    if (!p.waitForFinished(60000))
+        return hoehen;
+    static const QRegularExpression zeile(QStringLiteral("Page +\\d+ size: +[\\d.]+ x ([\\d.]+) pts"));
+    for (const auto& m : zeile.globalMatch(QString::fromUtf8(p.readAllStandardOutput())))
+        hoehen << m.captured(1).toDouble();
+    return hoehen;
+}
 
 } // namespace
 
-TEST_F(ReportFixture, LibreOfficeShowsTheTemplatesFooterAndTheReportsOnEveryPage)
-{
-    LibreOffice lo;
-    KELTO_NEED_LIBREOFFICE(lo);
-    const QString quelle = dir.filePath(QStringLiteral("vorlage.fodt"));
+// The report on a template laid out by LibreOffice: its pages, or none with the reason recorded.
+class ReportOnTemplate : public ReportPdfFixture {
+protected:
+    // A template made by LibreOffice from `quelle` in the given format, in the folder `wohin`.
+    QString gespeichert(const QString& quelle, const Format& format, const QString& wohin)
     {
-        QFile f(quelle);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(VorlageFodt);
-    }
-    struct Art {
-        const char* filter;
-        const char* endung;
-    };
-    for (const Art art : {Art{"docx:MS Word 2007 XML", "docx"}, Art{"dotx:MS Word 2007 XML Template", "dotx"}}) {
-        SCOPED_TRACE(art.endung);
+        QDir().mkpath(wohin);
         QString log;
-        const QString vorlage = lo.convert(quelle, QLatin1String(art.filter), QLatin1String(art.endung), dir.path(), &log);
-        ASSERT_FALSE(vorlage.isEmpty()) << log.toStdString();
+        const QString vorlage = lo.convert(quelle, QLatin1String(format.filter), QLatin1String(format.endung), wohin, &log);
+        EXPECT_FALSE(vorlage.isEmpty()) << log.toStdString();
+        return vorlage;
+    }
+
+    QString schreiben(const QString& name, const QByteArray& inhalt)
+    {
+        const QString pfad = dir.filePath(name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        return pfad;
+    }
+
+    // The report written on the template, as LibreOffice's PDF pages.
+    QStringList seiten(const QString& vorlage, QString* pdfPfad = nullptr)
+    {
         app.System.Vorlage_Datei = vorlage;
         app.System.Vorlage_benutzen = true;
-        run();
-        ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].prompt.toStdString();
+        const QString pdf = reportPdf();
+        if (pdfPfad)
+            *pdfPfad = pdf;
+        return pdf.isEmpty() ? QStringList() : lo.pdfPages(pdf);
+    }
 
-        const QString pdf = lo.toPdf(reportPath(), &log);
-        ASSERT_FALSE(pdf.isEmpty()) << log.toStdString();
-        const QStringList seiten = lo.pdfPages(pdf);
+    // Every page shows the report's footer beside the template's line for that page.
+    void erwarteFusszeilen(const QStringList& seiten, const std::function<QString(int)>& vorlagenZeile)
+    {
         ASSERT_GE(seiten.size(), 3) << "the charts, spare parts and overview take pages of their own";
         EXPECT_TRUE(seiten.first().contains(QStringLiteral("Body of the template")));
         for (int i = 0; i < seiten.size(); ++i) {
             SCOPED_TRACE(seiten[i].toStdString());
-            EXPECT_TRUE(seiten[i].contains(QStringLiteral("Footer of the template"))) << "page " << i + 1;
+            const QString eigene = vorlagenZeile(i + 1);
+            EXPECT_TRUE(seiten[i].contains(eigene)) << "page " << i + 1 << ": " << eigene.toStdString();
+            for (const char* andere : {"First-page footer", "Even-page footer"})
+                if (!eigene.startsWith(QLatin1String(andere))) {
+                    EXPECT_FALSE(seiten[i].contains(QLatin1String(andere))) << "page " << i + 1;
+                }
             EXPECT_TRUE(seiten[i].contains(app.System.Projekt_Name)) << "page " << i + 1;
             EXPECT_TRUE(seiten[i].contains(QStringLiteral("%1/%2").arg(i + 1).arg(seiten.size()))) << "page " << i + 1;
             EXPECT_TRUE(seiten[i].contains(QStringLiteral("(V-1.4 i)"))) << "page " << i + 1;
+        }
+    }
+};
+
+// Templates of every maker, on A4 and on Letter: a docx library's package as it wrote it and as
+// LibreOffice saved it again, and LibreOffice's own from its flat and its packed format. Each
+// footer line of the template shows on every page beside the report's footer, on the template's paper.
+TEST_F(ReportOnTemplate, LibreOfficeShowsTheTemplatesFooterAndTheReportsOnEveryPage)
+{
+    KELTO_NEED_LIBREOFFICE(lo);
+    struct Vorlage {
+        QString pfad;
+        double punkteHoch;
+    };
+    std::vector<Vorlage> vorlagen;
+    for (const auto& [datei, hoch] : {std::pair{"docxlib_letter.docx", 792.0}, std::pair{"docxlib_a4.docx", 841.9}}) {
+        const QString bibliothek = dir.filePath(QLatin1String(datei));
+        ASSERT_TRUE(QFile::copy(vorlagenOrdner() + QLatin1String(datei), bibliothek)) << vorlagenOrdner().toStdString();
+        vorlagen.push_back({bibliothek, hoch});
+        for (const Format& format : Vorlagenformate)
+            vorlagen.push_back({gespeichert(bibliothek, format, dir.filePath(QStringLiteral("lo-aus-bibliothek"))), hoch});
+    }
+    for (const Papier& papier : Papiere) {
+        const QString fodt = schreiben(QStringLiteral("vorlage-%1.fodt").arg(QLatin1String(papier.name)), vorlageFodt(papier.breite, papier.hoehe));
+        const QString odt = lo.convert(fodt, QStringLiteral("odt"), QStringLiteral("odt"), dir.path());
+        ASSERT_FALSE(odt.isEmpty());
+        for (const Format& format : Vorlagenformate) {
+            vorlagen.push_back({gespeichert(fodt, format, dir.filePath(QStringLiteral("aus-fodt"))), papier.punkteHoch});
+            vorlagen.push_back({gespeichert(odt, format, dir.filePath(QStringLiteral("aus-odt"))), papier.punkteHoch});
+        }
+    }
+    for (const Vorlage& vorlage : vorlagen) {
+        SCOPED_TRACE(vorlage.pfad.toStdString());
+        QString pdf;
+        const QStringList s = seiten(vorlage.pfad, &pdf);
+        erwarteFusszeilen(s, [](int) { return QStringLiteral("Footer of the template"); });
+        for (double hoch : seitenHoehen(pdf))
+            EXPECT_NEAR(hoch, vorlage.punkteHoch, 1.0);
+    }
+}
+
+// A template whose first page and even pages have footers of their own keeps them: page 1 shows
+// the first-page footer, even pages the even one, the others the default one, each beside the
+// report's footer.
+TEST_F(ReportOnTemplate, LibreOfficeShowsTheTemplatesFirstAndEvenPageFootersWithTheReports)
+{
+    KELTO_NEED_LIBREOFFICE(lo);
+    for (const Papier& papier : Papiere) {
+        const QString fodt = schreiben(QStringLiteral("seiten-%1.fodt").arg(QLatin1String(papier.name)),
+                                       vorlageFodt(papier.breite, papier.hoehe, true));
+        for (const Format& format : Vorlagenformate) {
+            const QString vorlage = gespeichert(fodt, format, dir.filePath(QLatin1String(papier.name)));
+            SCOPED_TRACE(vorlage.toStdString());
+            const QStringList s = seiten(vorlage);
+            erwarteFusszeilen(s, [](int seite) {
+                return seite == 1       ? QStringLiteral("First-page footer of the template")
+                       : seite % 2 == 0 ? QStringLiteral("Even-page footer of the template")
+                                        : QStringLiteral("Footer of the template");
+            });
         }
     }
 }

@@ -12,6 +12,35 @@
 
 using namespace reporttest;
 
+// A name is as long as the characters a user sees: an emoji, a letter with a combining accent and
+// a flag count one each, whatever their code units; the report is written under that name.
+TEST_F(ReportFixture, ShortNamesAreCountedInTheCharactersAUserSees)
+{
+    const std::pair<const char*, bool> faelle[] = {
+        {"\U0001F600\U0001F600", false},                     // two emoji: four code units
+        {"\U0001F600\U0001F600\U0001F600", true},           // three emoji
+        {"e\u0301a", false},                                   // é as e and a combining accent, then a
+        {"e\u0301a\u0301b", true},
+        {"\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7", false}, // two flags: eight code units
+        {"\U0001F469\u200D\U0001F52C!", false},            // one joined emoji, then "!"
+        {"ab", false},
+        {"abc", true},
+        {"\u6CB9\u51B7\u5374", true},                        // three CJK characters
+    };
+    for (const auto& [name, behalten] : faelle) {
+        const QString projekt = QString::fromUtf8(name);
+        SCOPED_TRACE(projekt.toStdString());
+        app.System.Projekt_Name = projekt;
+        const QString datei = dataFolder() + (behalten ? projekt : QStringLiteral("Kelto-Line")) + QStringLiteral(".docx");
+        QFile::remove(datei);
+        run();
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_TRUE(QFileInfo::exists(datei));
+        EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files).size(), 1) << QDir(dataFolder()).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+        QFile::remove(datei);
+    }
+}
+
 TEST_F(ReportFixture, BaseNameAndMissingDataFolder)
 {
     for (const auto& [name, expected] : {std::pair{"", "Kelto-Line"}, std::pair{"ab", "Kelto-Line"}, std::pair{"Pumpe3", "Pumpe3"}})

@@ -129,7 +129,8 @@ TEST_F(ReportFixture, DriveTextBySeries)
 TEST_F(ReportFixture, ShortPageSpacingAndLanguageRules)
 {
     // Letter is a short page: the spacer lines and the marks before the charts are 8 pt,
-    // and there is one empty paragraph less before each chart.
+    // and there is one empty paragraph less before each chart. The closing note ends the drawing's
+    // table; the page break goes in the paragraph after it.
     auto vorDiagramm = [&](const std::vector<Absatz>& alle) {
         std::vector<double> sizes;
         for (std::size_t i = 0; i < alle.size(); ++i)
@@ -142,18 +143,18 @@ TEST_F(ReportFixture, ShortPageSpacingAndLanguageRules)
     };
     ergb.Word_Optionen[report::option::Druckverlust].Flag = 0;
     const QString a4 = run().at(QStringLiteral("word/document.xml"));
-    EXPECT_EQ(vorDiagramm(absaetze(a4)).size(), 2u);
+    EXPECT_EQ(vorDiagramm(absaetze(a4)).size(), 3u);
     EXPECT_TRUE(a4.contains(QStringLiteral("<w:tab w:val=\"left\" w:pos=\"3419\"/>")));
 
     ctx->paper = wp::Paper::letter();
     const QString letter = run().at(QStringLiteral("word/document.xml"));
-    EXPECT_EQ(vorDiagramm(absaetze(letter)), (std::vector<double>{8}));
+    EXPECT_EQ(vorDiagramm(absaetze(letter)), (std::vector<double>{8, 8}));
     EXPECT_TRUE(letter.contains(QStringLiteral("<w:pgSz w:w=\"12240\" w:h=\"15840\"/>")));
 
     // Exactly 28 cm counts as short, 28.1 cm does not.
     for (const auto& [cm, kurz] : {std::pair{28.0, true}, std::pair{28.1, false}}) {
         ctx->paper = wp::Paper{595.3, cm * 72 / 2.54};
-        EXPECT_EQ(vorDiagramm(absaetze(run().at(QStringLiteral("word/document.xml")))).size(), kurz ? 1u : 2u) << cm;
+        EXPECT_EQ(vorDiagramm(absaetze(run().at(QStringLiteral("word/document.xml")))).size(), kurz ? 2u : 3u) << cm;
     }
 
     // Russian: the value column at 9 cm; upper case by the language's rules.
