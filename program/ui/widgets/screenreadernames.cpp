@@ -300,9 +300,6 @@ void nameControlsForScreenReaders(QWidget* root)
     }
 }
 
-} // namespace ui
-
-namespace ui {
 
 void keepScreenReaderNamesCurrent(QWidget* root, std::function<void()> rename)
 {

@@ -140,8 +140,11 @@ def main():
             print("AT-SPI not reachable: %s" % e)
             return 77
         if app is None:
-            print("the program did not appear on the accessibility bus")
-            return 77
+            # The bus answers, so a program that does not show on it is a fault, not a missing tool.
+            ended = program.poll()
+            print("the program did not appear on the accessibility bus"
+                  + ("" if ended is None else " (it ended with status %d)" % ended))
+            return 1
         time.sleep(2)
         first = check_tree(app, "first language", findings)
         units = fields_with_units(app)

@@ -4,12 +4,13 @@
 #include "program/ui/widgets/focusmark.h"
 #include "program/ui/widgets/readablecolours.h"
 #include "windowfixture.h"
+#include "install/textcontrast.h"
 #include "program/ui/widgets/updown.h"
+#include "chart/control/chart.h"
 #include "chart/control/widget.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -55,27 +56,6 @@ double textKontrast(const QImage& bild, const QRect& r)
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
             best = std::max(best, ui::contrastRatio(bild.pixelColor(x, y), grund));
-    return best;
-}
-
-// The contrast of a text as drawn: its background is the colour most pixels of the rectangle
-// have, its strokes the pixels that differ most from that.
-double gezeichneterKontrast(const QImage& bild, const QRect& r)
-{
-    QHash<QRgb, int> anzahl;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            ++anzahl[bild.pixel(x, y)];
-    QRgb grund = 0;
-    int meiste = -1;
-    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
-        if (it.value() > meiste) {
-            meiste = it.value();
-            grund = it.key();
-        }
-    double best = 1;
-    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
-        best = std::max(best, ui::contrastRatio(QColor(it.key()), QColor(grund)));
     return best;
 }
 
@@ -174,7 +154,7 @@ TEST_F(Lesbarkeit, EveryDrawnTextStandsOutFromWhatItIsDrawnOn)
                 r = QRect(c->mapTo(inhalt, r.topLeft()) * Fach, r.size() * Fach).intersected(bild.rect());
                 if (r.width() < 4 || r.height() < 4)
                     return;
-                EXPECT_GE(gezeichneterKontrast(bild, r), mindestens)
+                EXPECT_GE(textcontrast::measure(bild, r).ratio, mindestens)
                     << fall << ", tab " << tab << ": " << c->objectName().toStdString() << " \"" << was.toStdString()
                     << "\"";
             };
@@ -238,6 +218,43 @@ TEST_F(Lesbarkeit, EveryDrawnTextStandsOutFromWhatItIsDrawnOn)
         pruefen(std::string(name) + " / after a load");
         w->Sprache_setzen(0);
         pruefen(std::string(name) + " / German");
+        w.reset();
+    }
+}
+
+// The performance and pressure-drop charts on each palette: every text of both charts reads at
+// 4.5 : 1 against what it is drawn on (measured on the screen), and their output pictures (printed
+// page, report) are the same on every desktop.
+TEST_F(Lesbarkeit, BothChartsReadOnEveryDesktopAndPrintTheSame)
+{
+    const std::pair<const char*, QPalette> paletten[] = {{"light", textcontrast::lightPalette()},
+        {"dark", textcontrast::darkPalette()}, {"high contrast", textcontrast::highContrastPalette()}};
+    QImage ausgabe[2];
+    for (const auto& [name, palette] : paletten) {
+        QApplication::setPalette(palette);
+        open();
+        referencePoint();
+        const std::pair<int, vexachart::VexachartWidget*> charts[] = {{3, w->LChart}, {2, w->pChart}};
+        for (int i = 0; i < 2; ++i) {
+            const auto [tab, chart] = charts[i];
+            w->SSTab1->setCurrentIndex(tab);
+            QApplication::processEvents();
+            ASSERT_TRUE(chart->isVisible()) << name;
+            const QImage bild = chart->grab().toImage();
+            const auto teile = textcontrast::chartTextParts(*chart);
+            ASSERT_GE(teile.size(), 6u) << name; // titles, tick labels and the legend
+            for (const auto& [teil, rechteck] : teile) {
+                const textcontrast::Measure m = textcontrast::measure(bild, rechteck);
+                EXPECT_GE(m.inkPixels, 5) << name << ": " << chart->objectName().toStdString() << " " << teil.toStdString();
+                EXPECT_GE(m.ratio, 4.5) << name << ": " << chart->objectName().toStdString() << " " << teil.toStdString()
+                                        << " " << m.ink.name().toStdString() << " on " << m.background.name().toStdString();
+            }
+            const QImage bildAusgabe = chart->chart().outputPicture();
+            if (ausgabe[i].isNull())
+                ausgabe[i] = bildAusgabe;
+            EXPECT_TRUE(bildAusgabe == ausgabe[i]) << name << ": " << chart->objectName().toStdString()
+                                                 << " prints otherwise than on a light desktop";
+        }
         w.reset();
     }
 }
