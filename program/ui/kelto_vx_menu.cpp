@@ -22,6 +22,7 @@
 #include "program/ui/optionen_ergbausgabe.h"
 #include "program/ui/programmzustand.h"
 #include "program/ui/widgets/screenreadernames.h"
+#include "program/ui/widgets/clearoutline.h"
 #include "program/ui/widgets/focusmark.h"
 #include "program/ui/qt_uebersetzung.h"
 #include "program/ui/widgets/updown.h"
@@ -122,6 +123,7 @@ void Kelto_VX_Menu::setUp()
     nameListBoxesByTheirCaption();
     createControls();
     markFocusClearly(this);
+    outlineClearly(this);
     keepScreenReaderNamesCurrent(zentral, [this] { nameForScreenReaders(); });
     connectHandlers();
     m_ergebnisAnsichten = new ErgebnisAnsichten(*this, m_zustand, m_boxes);
