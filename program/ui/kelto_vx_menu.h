@@ -307,8 +307,8 @@ private:
     void fenstergroesseFestlegen();
     // Accessible names and descriptions of the controls, after their captions and units.
     void nameForScreenReaders();
-    // Keeps the framed window within the screen's free area (without panels): smaller where it
-    // does not fit, and moved back where it stands out.
+    // Before the window is first shown: as large as its contents need, within the screen's free
+    // area (without panels) less a title bar, with room for a scroll bar where they scroll.
     void aufBildschirmEinpassen();
     void setMotorVarianteCaption();
     void setNoiseCaption();
@@ -413,6 +413,7 @@ private:
     bool m_reserveRed = false;
     bool m_closing = false;
     bool m_aktivierungGeplant = false;
+    bool m_groesseGesetzt = false; // sized once, before it was first shown
     bool m_endeGefragt = false;
     common::ColourValue m_fanColour = 0;
     QStringList m_loadSteps;
