@@ -155,7 +155,7 @@ void Kelto_VX_Menu::Form_Load()
     Setze_FontCharset_Menu(t.SprachNr == 4 ? 204 : (t.SprachNr == 15 ? 128 : 0));
     loadStep(QStringLiteral("Zeichensatz"));
     // 5. Menu bar appearance.
-    menuBar()->setFont(QFont(QStringLiteral("Arial"), 14));
+    menuBar()->setFont(desktopSized(QStringLiteral("Arial"), 14));
     // 6. Tooltip component with the information field registered.
     if (m_QuickInfo == nullptr)
         m_QuickInfo = new quickinfo::clsQuickInfo(this);

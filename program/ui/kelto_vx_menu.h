@@ -422,5 +422,7 @@ private:
 // Sets a menu item's hint: style 1, title and text as properties (HintStil, HintTitel, HintText),
 // the text as status tip and title and text as tooltip.
 void setMenuHint(QAction* item, const QString& titel, const QString& text);
+// A font of the family at a size the window is designed with, scaled to the desktop's text size.
+QFont desktopSized(const QString& family, double points);
 
 } // namespace ui
