@@ -2,11 +2,14 @@
 #include "common/widgets/qtmessageboxes.h"
 #include "platform/singleinstance.h"
 #include "program/app/startup_main.h"
+#include "program/app/startup_sysdaten.h"
 #include "program/ui/anwendung.h"
 #include "program/ui/fenster_gezeigt.h"
 #include "program/ui/kelto_vx_menu.h"
 #include <QApplication>
 #include <QLocale>
+#include <QScreen>
+#include <cstdio>
 #include <csignal>
 
 int main(int argc, char** argv)
@@ -16,6 +19,15 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     ui::anwendungBenennen();
+    // A display of 256 colours or fewer: the desktop's style cannot draw the window there. Said
+    // on the terminal in the language of the settings (or of the desktop), before anything opens.
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen != nullptr && screen->depth() < app::MindestFarbtiefe) {
+        app::AppState settings;
+        app::Init_SysDaten(settings, QLocale::system());
+        std::fprintf(stderr, "%s\n", qUtf8Printable(app::FarbtiefeMeldung(screen->depth(), settings.Texte.SprachNr)));
+        return 2;
+    }
 
     common::QtMessageBoxes boxes(nullptr, ui::ProgrammTitel);
     platform::SingleInstance instance; // held until the program ends

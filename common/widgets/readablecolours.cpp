@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace common {
 namespace {
-
-constexpr double ReadableContrast = 4.5;
 
 double relativeLuminance(const QColor& c)
 {
@@ -31,18 +30,29 @@ double contrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor readableOn(const QColor& background, const QColor& preferred)
+QColor readableOn(const QColor& background, const QColor& preferred, double ratio)
 {
-    if (contrastRatio(preferred, background) >= ReadableContrast)
+    if (contrastRatio(preferred, background) >= ratio)
         return preferred;
     const QColor end = contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background) ? QColor(Qt::black)
                                                                                                     : QColor(Qt::white);
     for (int step = 1; step < 10; ++step) {
         const QColor shade = mixed(preferred.toRgb(), end, step / 10.0);
-        if (contrastRatio(shade, background) >= ReadableContrast)
+        if (contrastRatio(shade, background) >= ratio)
             return shade;
     }
     return end;
+}
+
+QColor disabledOn(const QColor& background, const QColor& enabled, const QColor& desktopDisabled)
+{
+    const QColor a = desktopDisabled.toRgb();
+    const QColor b = enabled.toRgb();
+    const bool differs = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())}) >= 48;
+    // Below 1.5 : 1 a text is hardly seen at all.
+    if (desktopDisabled.isValid() && differs && contrastRatio(desktopDisabled, background) >= 1.5)
+        return a;
+    return mixed(b, background.toRgb(), 0.5);
 }
 
 } // namespace common

@@ -50,6 +50,13 @@ QString OhneSperreMeldung(const platform::SingleInstance& instance, qint16 Sprac
     return text(t.Text_617).arg(QDir::toNativeSeparators(instance.lockPath()), grund);
 }
 
+QString FarbtiefeMeldung(int depth, qint16 SprachNr)
+{
+    texts::Texte t;
+    texts::Init_MeldungsTexte(t);
+    return texts::textInSprache(t.Text_625, SprachNr).arg(depth);
+}
+
 StartResult Main(AppState& state, platform::SingleInstance& instance, common::MessageBoxes& boxes,
                  const QLocale& userLocale, const std::function<void()>& loadAndShowMainWindow)
 {

@@ -20,6 +20,12 @@ enum class StartResult {
 // and why, in language SprachNr.
 QString OhneSperreMeldung(const platform::SingleInstance& instance, qint16 SprachNr);
 
+// The fewest bits a pixel the program draws with: below, the desktop's style cannot draw it.
+inline constexpr int MindestFarbtiefe = 16;
+// The message for a display of `depth` bits a pixel, too few colours for the program, in
+// language SprachNr.
+QString FarbtiefeMeldung(int depth, qint16 SprachNr);
+
 // Steps of the start: BildID_Offset, the single-instance check (a lock that cannot be taken for
 // any reason other than a running copy does not stop the start), the message for a settings
 // file that cannot be written (shown through boxes), the start-up flags, Init_SysDaten, then

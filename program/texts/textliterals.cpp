@@ -198,6 +198,11 @@ constexpr TextLiteral Meldungen[] = {
         "ihr Ordner gehört nicht allein dem Benutzer",
         "its folder does not belong to the user alone",
         "son dossier n'appartient pas à l'utilisateur seul"},
+    // A display of fewer than 16 bits a pixel, said on the terminal before the program ends.
+    {&Texte::Text_625, 625,
+        "Der Bildschirm zeigt nur %1-Bit-Farben; Kelto-Line braucht 16-Bit-Farben oder mehr. Bitte stellen Sie eine höhere Farbtiefe ein.",
+        "The display shows only %1-bit colour; Kelto-Line needs 16-bit colour or more. Please set a higher colour depth.",
+        "L'écran n'affiche que des couleurs sur %1 bits ; Kelto-Line a besoin de couleurs 16 bits ou plus. Veuillez choisir une profondeur de couleur plus élevée."},
     // Save As would replace an existing file under a name the file dialog did not confirm.
     {&Texte::Text_623, 623,
         "%1 existiert bereits.\r\nMöchten Sie die Datei ersetzen?",

@@ -22,6 +22,7 @@
 #include "program/ui/optionen_ergbausgabe.h"
 #include "program/ui/programmzustand.h"
 #include "program/ui/widgets/screenreadernames.h"
+#include "program/ui/widgets/clearoutline.h"
 #include "program/ui/widgets/focusmark.h"
 #include "program/ui/qt_uebersetzung.h"
 #include "program/ui/widgets/updown.h"
@@ -46,6 +47,7 @@
 #include <algorithm>
 #include <QStyle>
 #include <QScreen>
+#include <QShowEvent>
 #include <QWindow>
 
 namespace ui {
@@ -122,6 +124,7 @@ void Kelto_VX_Menu::setUp()
     nameListBoxesByTheirCaption();
     createControls();
     markFocusClearly(this);
+    outlineClearly(this);
     keepScreenReaderNamesCurrent(zentral, [this] { nameForScreenReaders(); });
     connectHandlers();
     m_ergebnisAnsichten = new ErgebnisAnsichten(*this, m_zustand, m_boxes);
@@ -152,7 +155,7 @@ void Kelto_VX_Menu::Form_Load()
     Setze_FontCharset_Menu(t.SprachNr == 4 ? 204 : (t.SprachNr == 15 ? 128 : 0));
     loadStep(QStringLiteral("Zeichensatz"));
     // 5. Menu bar appearance.
-    menuBar()->setFont(QFont(QStringLiteral("Arial"), 14));
+    menuBar()->setFont(desktopSized(QStringLiteral("Arial"), 14));
     // 6. Tooltip component with the information field registered.
     if (m_QuickInfo == nullptr)
         m_QuickInfo = new quickinfo::clsQuickInfo(this);
@@ -251,6 +254,13 @@ void Kelto_VX_Menu::Form_Activate()
 
 void Kelto_VX_Menu::showEvent(QShowEvent* event)
 {
+    // Sized before the window system maps it, never after: a window manager that tiles its windows
+    // refuses a shown window's resize, and the window would go on laying out its contents for the
+    // size it asked for (past the screen's edge, with no scroll bars) instead of the one it got.
+    if (!event->spontaneous() && !m_groesseGesetzt) {
+        m_groesseGesetzt = true;
+        aufBildschirmEinpassen();
+    }
     QMainWindow::showEvent(event);
     // The first activation waits until the window is on screen: a message of the start-up load
     // (a damaged last project) then stands over the window instead of alone before it appears.
@@ -275,10 +285,7 @@ void Kelto_VX_Menu::ersteAktivierungWennSichtbar(int versuch)
         QTimer::singleShot(10, this, [this, versuch] { ersteAktivierungWennSichtbar(versuch + 1); });
         return;
     }
-    aufBildschirmEinpassen();
     Form_Activate();
-    // Once the start has put every text of the language in place.
-    aufBildschirmEinpassen();
 }
 
 void Kelto_VX_Menu::closeEvent(QCloseEvent* event)
@@ -387,9 +394,6 @@ void Kelto_VX_Menu::Sprache_setzen(int Sprache)
     // Headings of another length: every grid takes the widths its texts now need.
     if (m_ergebnisAnsichten != nullptr)
         m_ergebnisAnsichten->spaltenNeuEinpassen();
-    // Taller glyphs or longer captions: the shown window grows to them where the screen has room.
-    if (isVisible() && firstActivationDone())
-        aufBildschirmEinpassen();
 }
 
 void Kelto_VX_Menu::Captions_setzen()
@@ -497,9 +501,8 @@ void Kelto_VX_Menu::aufBildschirmEinpassen()
     if (s == nullptr || isMaximized() || isFullScreen())
         return;
     const QRect frei = s->availableGeometry();
-    const QRect rahmen = frameGeometry();
-    // Title bar and borders, as the window manager framed the window.
-    const QSize rand = rahmen.size() - size();
+    // Title bar and borders: the window manager adds them once the window is mapped.
+    const QSize rand(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * fontMetrics().height());
     // At least as large as the contents need with the texts and fonts they show now (the glyphs of
     // some scripts are taller than the captions' font), as far as the screen's free area allows.
     const QSize grenze = frei.size() - rand;
@@ -514,10 +517,11 @@ void Kelto_VX_Menu::aufBildschirmEinpassen()
     const QSize groesse = wunsch.boundedTo(grenze);
     if (groesse != size())
         resize(groesse);
+    // Within the free area (a panel at the top or the left), where the window manager places it there.
     const QSize aussen = groesse + rand;
-    const QPoint ecke(std::clamp(rahmen.left(), frei.left(), std::max(frei.left(), frei.right() + 1 - aussen.width())),
-        std::clamp(rahmen.top(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - aussen.height())));
-    if (ecke != rahmen.topLeft())
+    const QPoint ecke(std::clamp(x(), frei.left(), std::max(frei.left(), frei.right() + 1 - aussen.width())),
+        std::clamp(y(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - aussen.height())));
+    if (ecke != pos())
         move(ecke);
 }
 

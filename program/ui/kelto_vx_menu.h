@@ -307,8 +307,8 @@ private:
     void fenstergroesseFestlegen();
     // Accessible names and descriptions of the controls, after their captions and units.
     void nameForScreenReaders();
-    // Keeps the framed window within the screen's free area (without panels): smaller where it
-    // does not fit, and moved back where it stands out.
+    // Before the window is first shown: as large as its contents need, within the screen's free
+    // area (without panels) less a title bar, with room for a scroll bar where they scroll.
     void aufBildschirmEinpassen();
     void setMotorVarianteCaption();
     void setNoiseCaption();
@@ -413,6 +413,7 @@ private:
     bool m_reserveRed = false;
     bool m_closing = false;
     bool m_aktivierungGeplant = false;
+    bool m_groesseGesetzt = false; // sized once, before it was first shown
     bool m_endeGefragt = false;
     common::ColourValue m_fanColour = 0;
     QStringList m_loadSteps;
@@ -421,5 +422,7 @@ private:
 // Sets a menu item's hint: style 1, title and text as properties (HintStil, HintTitel, HintText),
 // the text as status tip and title and text as tooltip.
 void setMenuHint(QAction* item, const QString& titel, const QString& text);
+// A font of the family at a size the window is designed with, scaled to the desktop's text size.
+QFont desktopSized(const QString& family, double points);
 
 } // namespace ui

@@ -32,12 +32,28 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
+
 #include "program/ui/widgets/focusmark.h"
 #include "program/ui/widgets/readablecolours.h"
 
 namespace ui {
 
 namespace {
+
+constexpr QPalette::ColorGroup Gruppen[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
+// A text colour on its background, readable in the enabled state; a switched-off control shows
+// the desktop's colour for switched-off text (or a paler one), so that it is seen to be off.
+void setTextColour(QPalette& pal, QPalette::ColorRole role, const QColor& background, const QColor& backgroundOff,
+    const QPalette& desktop, QPalette::ColorRole desktopRole)
+{
+    const QColor on = readableOn(background, desktop.color(QPalette::Active, desktopRole));
+    pal.setColor(QPalette::Active, role, on);
+    pal.setColor(QPalette::Inactive, role, on);
+    pal.setColor(QPalette::Disabled, role, disabledOn(backgroundOff, on, desktop.color(QPalette::Disabled, desktopRole)));
+}
 
 // A background of the program's own, with the desktop's text colour where that stays readable on
 // it (a dark desktop's white text is not on a light drive colour).
@@ -47,7 +63,7 @@ void setBackground(QWidget* w, common::ColourValue c)
     const QColor background = common::toQColor(c, desktop);
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::WindowText, readableOn(background, desktop.color(QPalette::WindowText)));
+    setTextColour(pal, QPalette::WindowText, background, background, desktop, QPalette::WindowText);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
@@ -55,9 +71,13 @@ void setBackground(QWidget* w, common::ColourValue c)
 // The frame's title in the drive colour, as dark or light as it must be to be read on the frame.
 void setTitleColour(QGroupBox* box, common::ColourValue c)
 {
-    const QColor colour = readableOn(box->palette().color(QPalette::Window), common::toQColor(c, QApplication::palette()));
-    box->setStyleSheet(QStringLiteral("QGroupBox#%1::title { color: %2; font-weight: bold; }")
-                           .arg(box->objectName(), colour.name()));
+    const QPalette desktop = QApplication::palette();
+    const QColor colour = readableOn(box->palette().color(QPalette::Active, QPalette::Window), common::toQColor(c, desktop));
+    const QColor off = disabledOn(box->palette().color(QPalette::Disabled, QPalette::Window), colour,
+        desktop.color(QPalette::Disabled, QPalette::WindowText));
+    box->setStyleSheet(QStringLiteral("QGroupBox#%1::title { color: %2; font-weight: bold; }"
+                                      " QGroupBox#%1::title:disabled { color: %3; }")
+                           .arg(box->objectName(), colour.name(), off.name()));
 }
 
 } // namespace
@@ -435,35 +455,48 @@ void Kelto_VX_Menu::deriveTextColours()
             SSTab1->widget(i)->setAutoFillBackground(true);
     }
     // Every text takes its colour from the background it is drawn on: captions from the nearest
-    // filled background behind them, buttons and lists from their own face, fields from their base.
-    // The charts draw their own colours.
-    const auto setRole = [](QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-        if (w->palette().color(role) == colour && w->palette().isBrushSet(QPalette::Active, role))
-            return;
+    // filled background behind them, buttons and lists from their own face, fields from their base;
+    // switched off, the colour the desktop gives switched-off text. The charts draw their own colours.
+    const auto behind = [](const QWidget* w, QPalette::ColorGroup group) {
+        for (const QWidget* p = w; p != nullptr; p = p->parentWidget())
+            if (p->autoFillBackground() || p->isWindow())
+                return p->palette().color(group, p->backgroundRole());
+        return w->palette().color(group, QPalette::Window);
+    };
+    const auto setRole = [&desktop](QWidget* w, QPalette::ColorRole role, const QColor& background,
+                             const QColor& backgroundOff, QPalette::ColorRole desktopRole) {
         QPalette pal = w->palette();
-        pal.setColor(role, colour);
+        setTextColour(pal, role, background, backgroundOff, desktop, desktopRole);
+        const QPalette& own = w->palette();
+        if (own.isBrushSet(QPalette::Active, role)
+            && std::all_of(std::begin(Gruppen), std::end(Gruppen),
+                [&](QPalette::ColorGroup g) { return own.color(g, role) == pal.color(g, role); }))
+            return;
         w->setPalette(pal);
+    };
+    const auto own = [](const QWidget* w, QPalette::ColorRole role, QPalette::ColorGroup group) {
+        return w->palette().color(group, role);
     };
     for (QWidget* w : zentral->findChildren<QWidget*>()) {
         if (w == pChart || w == LChart || pChart->isAncestorOf(w) || LChart->isAncestorOf(w))
             continue;
-        const QPalette own = w->palette();
+        const auto on = [&](QPalette::ColorRole r) { return own(w, r, QPalette::Active); };
+        const auto off = [&](QPalette::ColorRole r) { return own(w, r, QPalette::Disabled); };
         if (qobject_cast<QAbstractButton*>(w) != nullptr && qobject_cast<QCheckBox*>(w) == nullptr
             && qobject_cast<QRadioButton*>(w) == nullptr) {
             // Push and arrow buttons: caption and arrows on their own face.
-            const QColor face = own.color(QPalette::Button);
-            setRole(w, QPalette::ButtonText, readableOn(face, desktop.color(QPalette::ButtonText)));
-            setRole(w, QPalette::WindowText, readableOn(face, desktop.color(QPalette::ButtonText)));
+            setRole(w, QPalette::ButtonText, on(QPalette::Button), off(QPalette::Button), QPalette::ButtonText);
+            setRole(w, QPalette::WindowText, on(QPalette::Button), off(QPalette::Button), QPalette::ButtonText);
         } else if (qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QAbstractItemView*>(w) != nullptr) {
-            setRole(w, QPalette::Text, readableOn(own.color(QPalette::Base), desktop.color(QPalette::Text)));
+            setRole(w, QPalette::Text, on(QPalette::Base), off(QPalette::Base), QPalette::Text);
         } else if (qobject_cast<QComboBox*>(w) != nullptr) {
-            setRole(w, QPalette::ButtonText, readableOn(own.color(QPalette::Button), desktop.color(QPalette::ButtonText)));
-            setRole(w, QPalette::Text, readableOn(own.color(QPalette::Base), desktop.color(QPalette::Text)));
+            setRole(w, QPalette::ButtonText, on(QPalette::Button), off(QPalette::Button), QPalette::ButtonText);
+            setRole(w, QPalette::Text, on(QPalette::Base), off(QPalette::Base), QPalette::Text);
         } else if (qobject_cast<QTabBar*>(w) != nullptr) {
-            setRole(w, QPalette::WindowText, readableOn(own.color(QPalette::Button), desktop.color(QPalette::WindowText)));
+            setRole(w, QPalette::WindowText, on(QPalette::Button), off(QPalette::Button), QPalette::WindowText);
         } else if (qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QCheckBox*>(w) != nullptr
                    || qobject_cast<QRadioButton*>(w) != nullptr || qobject_cast<QGroupBox*>(w) != nullptr) {
-            setRole(w, QPalette::WindowText, readableOn(backgroundBehind(w), desktop.color(QPalette::WindowText)));
+            setRole(w, QPalette::WindowText, behind(w, QPalette::Active), behind(w, QPalette::Disabled), QPalette::WindowText);
         }
     }
 }

@@ -13,7 +13,9 @@
 #include "program/ui/programmzustand.h"
 #include "chart/control/widget.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -109,13 +111,27 @@ void Kelto_VX_Menu::fillOilGrades()
         CBox_Medium_Typ->addItem(s.Name, int(s.Code));
 }
 
+QFont desktopSized(const QString& family, double points)
+{
+    // The sizes the window is designed with suit a desktop whose text is 9 pt (Qt's own default);
+    // a desktop with larger or smaller text (a user's choice of a 16 pt font, say) scales them alike.
+    constexpr double DesignPoints = 9.0;
+    const QFont desktop = QApplication::font();
+    double desktopPoints = desktop.pointSizeF();
+    if (desktopPoints <= 0) // a font given in pixels
+        desktopPoints = QFontInfo(desktop).pointSizeF();
+    QFont f(family);
+    f.setPointSizeF(desktopPoints > 0 ? points * desktopPoints / DesignPoints : points);
+    return f;
+}
+
 void Kelto_VX_Menu::Init_Chart_Fonts()
 {
-    QFont title(QStringLiteral("Arial"), 12);
+    QFont title = desktopSized(QStringLiteral("Arial"), 12);
     title.setBold(true);
-    const QFont labels(QStringLiteral("Arial"), 11);
-    const QFont plot(QStringLiteral("Arial"), 10);
-    const QFont legend(QStringLiteral("Arial"), 10);
+    const QFont labels = desktopSized(QStringLiteral("Arial"), 11);
+    const QFont plot = desktopSized(QStringLiteral("Arial"), 10);
+    const QFont legend = desktopSized(QStringLiteral("Arial"), 10);
     for (vexachart::VexachartWidget* c : {LChart, pChart}) {
         c->chart().setFontTitle(title);
         c->chart().setFontLabels(labels);

@@ -28,6 +28,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontMetrics>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -87,6 +89,9 @@ private:
 
 namespace {
 
+// The width of a recent project's name in the menu, in average characters.
+constexpr int RecentNameChars = 40;
+
 // The window caption through the start-up services' caption setter.
 class FensterTitel final : public texts::CaptionWindow {
 public:
@@ -122,6 +127,13 @@ ProjektBefehle& Kelto_VX_Menu::projektBefehle()
         };
         m_projekt->standardOrdner = [this] {
             return m_services.dataFolderDefault();
+        };
+        // A long project name is shortened in its middle, so that the menu keeps to a readable
+        // width with its shortcuts in sight; the item's tooltip holds the whole path.
+        m_projekt->nameKuerzen = [this](const QString& name) {
+            const QMenu* menu = m_menus.value(QStringLiteral("Menu-Datei"));
+            const QFontMetrics fm(menu != nullptr ? menu->font() : font());
+            return fm.elidedText(name, Qt::ElideMiddle, fm.averageCharWidth() * RecentNameChars);
         };
         m_projekt->menuePunkt = [this](int n, const QString& caption, const QString& pfad, bool waehlbar) {
             QAction* a = menuItem(QStringLiteral("Projekt%1").arg(n));

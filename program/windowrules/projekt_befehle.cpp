@@ -168,7 +168,7 @@ void ProjektBefehle::Set_ProjHistory(const QString& ProjFile)
         const QString& e = m_history[n - 1];
         texts::INI_schreiben(m_sys, schluessel(n), e, texts::ini::Projekte);
         if (menuePunkt)
-            menuePunkt(n, Projekt_History_Caption(n, e), e, !e.isEmpty());
+            menuePunkt(n, Projekt_History_Caption(n, e, nameKuerzen), e, !e.isEmpty());
     }
 }
 

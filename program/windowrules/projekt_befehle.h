@@ -58,6 +58,8 @@ public:
     std::function<void()> titelNeu;
     // Shows recent item n (1 to 9): caption, full path as its hint, whether it can be chosen.
     std::function<void(int n, const QString& caption, const QString& pfad, bool waehlbar)> menuePunkt;
+    // Shortens a file name for its recent-list item (the window's menu font), where set.
+    std::function<QString(const QString&)> nameKuerzen;
     // The data folder used when Projekt_Pfad is empty.
     std::function<QString()> standardOrdner;
 

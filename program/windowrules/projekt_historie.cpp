@@ -19,9 +19,11 @@ QStringList Projekt_History_neu(const QStringList& gelesen, const QString& ProjF
     return liste;
 }
 
-QString Projekt_History_Caption(int n, const QString& pfad)
+QString Projekt_History_Caption(int n, const QString& pfad, const std::function<QString(const QString&)>& kuerzen)
 {
     QString name = pfad.isEmpty() ? QString() : QFileInfo(pfad).fileName();
+    if (kuerzen && !name.isEmpty())
+        name = kuerzen(name);
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return QStringLiteral("%1: %2").arg(n).arg(name);
 }

@@ -3,6 +3,7 @@
 // Name1 to Name9 of section Projekte. The rule is pure so that it is tested by value.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace ui {
 
@@ -15,7 +16,9 @@ inline constexpr int ProjektHistorieLaenge = 9;
 QStringList Projekt_History_neu(const QStringList& gelesen, const QString& ProjFile);
 
 // Caption of recent item n (1 to 9) for a path: "n: " and the file name, "&" doubled so that it
-// shows as itself and not as an access key. An empty path gives "n: ".
-QString Projekt_History_Caption(int n, const QString& pfad);
+// shows as itself and not as an access key. An empty path gives "n: ". A shortening rule, where
+// given, shortens the file name before (a long name would make the menu as wide as the screen).
+QString Projekt_History_Caption(int n, const QString& pfad,
+    const std::function<QString(const QString&)>& kuerzen = {});
 
 } // namespace ui

@@ -1,4 +1,5 @@
 #include "program/ui/widgets/focusmark.h"
+#include "program/ui/widgets/clearoutline.h"
 #include "program/ui/widgets/readablecolours.h"
 
 #include <QAbstractButton>
@@ -31,6 +32,7 @@ public:
         if (element == PE_FrameFocusRect && widget != nullptr && qobject_cast<const QAbstractButton*>(widget))
             return; // drawn by drawControl below, around the whole control
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        paintClearOutline(element, option, painter, widget);
         if (element == PE_PanelLineEdit && widget != nullptr && qobject_cast<const QLineEdit*>(widget)
             && (option->state & State_HasFocus) && qobject_cast<const QComboBox*>(widget->parentWidget()) == nullptr)
             paintFocusMark(*painter, option->rect, backgroundBehind(widget), option->palette.color(QPalette::Base));
@@ -40,6 +42,8 @@ public:
                             const QWidget* widget) const override
     {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ComboBox)
+            paintClearListOutline(option, painter, widget);
         if (control == CC_ComboBox && widget != nullptr && (option->state & State_HasFocus))
             paintFocusMark(*painter, option->rect, backgroundBehind(widget), option->palette.color(QPalette::Button));
     }

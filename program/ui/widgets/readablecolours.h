@@ -6,6 +6,7 @@
 namespace ui {
 
 using common::contrastRatio;
+using common::disabledOn;
 using common::readableOn;
 
 } // namespace ui

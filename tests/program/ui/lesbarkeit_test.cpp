@@ -22,6 +22,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 namespace {
 
 QPalette dunkel()
@@ -260,3 +264,171 @@ TEST_F(Lesbarkeit, BothChartsReadOnEveryDesktopAndPrintTheSame)
 }
 
 } // namespace
+
+namespace {
+
+// The desktop's high-contrast palette with a colour of its own for switched-off text.
+QPalette kontrastMitAusFarbe()
+{
+    QPalette p = textcontrast::highContrastPalette();
+    for (const QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, rolle, QColor(0x00, 0xFF, 0x00));
+    return p;
+}
+
+// The window's contents as drawn, at three times the resolution (a stroke's inner pixels show its
+// full colour), and the measure of a part of one control in it.
+struct Bild {
+    static constexpr int Fach = 3;
+    QWidget* inhalt;
+    QImage bild;
+    explicit Bild(QWidget* i) : inhalt(i), bild(i->size() * Fach, QImage::Format_RGB32)
+    {
+        bild.setDevicePixelRatio(Fach);
+        inhalt->render(&bild);
+        bild.setDevicePixelRatio(1);
+    }
+    textcontrast::Measure messen(const QWidget* c, const QRect& r) const
+    {
+        return textcontrast::measure(bild, QRect(c->mapTo(inhalt, r.topLeft()) * Fach, r.size() * Fach));
+    }
+};
+
+// The largest difference of two colours in one channel.
+int abstand(const QColor& a, const QColor& b)
+{
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
+bool sichtbarAnders(const QColor& a, const QColor& b)
+{
+    return abstand(a, b) >= 48;
+}
+
+} // namespace
+
+// The controls that are switched off at start (the search and both heat-load buttons, the
+// heat-load field, the size spinner and the 50/60 Hz list) are drawn otherwise than when switched
+// on: in the desktop's colour for switched-off text where its palette has one, else in a paler
+// shade; still to be made out on their face.
+TEST_F(Lesbarkeit, ASwitchedOffControlLooksSwitchedOff)
+{
+    const std::pair<const char*, QPalette> paletten[] = {
+        {"light", QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette()},
+        {"dark", textcontrast::darkPalette()},
+        {"high contrast", kontrastMitAusFarbe()},
+    };
+    for (const auto& [name, palette] : paletten) {
+        QApplication::setPalette(palette);
+        open(1);
+        w->TB_KLeistung->setText(QStringLiteral("3"));
+        QWidget* inhalt = w->findChild<QWidget*>(QStringLiteral("zentral"));
+        ASSERT_NE(inhalt, nullptr);
+        struct Teil {
+            QWidget* control;
+            QWidget* gemessen;
+            QRect rechteck;
+            QPalette::ColorRole rolle;
+        };
+        const std::vector<Teil> teile{
+            {w->CB_Kuehler_suchen, w->CB_Kuehler_suchen, w->CB_Kuehler_suchen->rect().adjusted(6, 5, -6, -5), QPalette::ButtonText},
+            {w->CB_Leistung_d_TempA, w->CB_Leistung_d_TempA, w->CB_Leistung_d_TempA->rect().adjusted(6, 5, -6, -5), QPalette::ButtonText},
+            {w->CB_Leistung_T_out, w->CB_Leistung_T_out, w->CB_Leistung_T_out->rect().adjusted(6, 5, -6, -5), QPalette::ButtonText},
+            {w->TB_KLeistung, w->TB_KLeistung, w->TB_KLeistung->rect().adjusted(3, 3, -3, -3), QPalette::Text},
+            {w->UpDn_Kuehlertyp, w->UpDn_Kuehlertyp->upButton(), w->UpDn_Kuehlertyp->upButton()->rect().adjusted(2, 2, -2, -2), QPalette::ButtonText},
+            {w->CBox_Location, w->CBox_Location, w->CBox_Location->rect().adjusted(3, 3, -3, -3), QPalette::ButtonText},
+        };
+        std::vector<textcontrast::Measure> aus;
+        for (const Teil& t : teile)
+            ASSERT_FALSE(t.control->isEnabled()) << name << ": " << t.control->objectName().toStdString() << " is on at start";
+        w->UpDn_Kuehlertyp->setFocus(); // no focus mark over a caption
+        {
+            const Bild bild(inhalt);
+            for (const Teil& t : teile)
+                aus.push_back(bild.messen(t.gemessen, t.rechteck));
+        }
+        for (const Teil& t : teile)
+            for (QWidget* c = t.control; c != inhalt; c = c->parentWidget())
+                c->setEnabled(true);
+        QApplication::processEvents();
+        const Bild bild(inhalt);
+        for (std::size_t i = 0; i < teile.size(); ++i) {
+            const std::string fall = std::string(name) + ": " + teile[i].control->objectName().toStdString();
+            const textcontrast::Measure an = bild.messen(teile[i].gemessen, teile[i].rechteck);
+            EXPECT_GE(an.ratio, 4.5) << fall << " switched on, " << an.ink.name().toStdString() << " on "
+                                     << an.background.name().toStdString();
+            EXPECT_TRUE(sichtbarAnders(aus[i].ink, an.ink))
+                << fall << " looks the same switched off (" << aus[i].ink.name().toStdString() << ") and on ("
+                << an.ink.name().toStdString() << ")";
+            // A text at 1.5 : 1 at least; the spinner's small arrow, drawn without a solid stroke, a little less.
+            const bool pfeil = teile[i].gemessen != teile[i].control;
+            EXPECT_GE(aus[i].ratio, pfeil ? 1.3 : 1.5) << fall << " switched off cannot be made out: "
+                                                       << aus[i].ink.name().toStdString() << " on "
+                                                       << aus[i].background.name().toStdString();
+            // In the desktop's colour for switched-off text, where it has one of its own.
+            const QColor desktopAus = palette.color(QPalette::Disabled, teile[i].rolle);
+            if (sichtbarAnders(desktopAus, palette.color(QPalette::Active, teile[i].rolle))) {
+                EXPECT_LT(abstand(aus[i].ink, desktopAus), pfeil ? abstand(aus[i].ink, an.ink) : 24)
+                    << fall << " switched off in " << aus[i].ink.name().toStdString() << ", not in the desktop's "
+                    << desktopAus.name().toStdString();
+            }
+        }
+        w.reset();
+    }
+}
+
+// Where to type and which options there are can be seen on every desktop: the frame of every field
+// and list and the outline of every check box and option circle stands out 3 : 1 from what
+// surrounds it, with each drive's frames, in a light, a dark and a high-contrast palette.
+TEST_F(Lesbarkeit, FieldFramesAndOptionCirclesStandOutFromWhatSurroundsThem)
+{
+    const std::pair<const char*, QPalette> paletten[] = {
+        {"light", QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette()},
+        {"light (desktop)", textcontrast::lightPalette()},
+        {"dark", textcontrast::darkPalette()},
+        {"high contrast", textcontrast::highContrastPalette()},
+    };
+    for (const auto& [name, palette] : paletten) {
+        QApplication::setPalette(palette);
+        open(1);
+        referencePoint();
+        QWidget* inhalt = w->findChild<QWidget*>(QStringLiteral("zentral"));
+        ASSERT_NE(inhalt, nullptr);
+        for (QRadioButton* antrieb : {w->OBox_DCD, w->OBox_AC, w->OBox_HC}) {
+            antrieb->click();
+            w->UpDn_Kuehlertyp->setFocus();
+            QApplication::processEvents();
+            const Bild bild(inhalt);
+            if (const QByteArray dir = qgetenv("KELTO_SCREENSHOT_DIR"); !dir.isEmpty()) // for a look by eye
+                bild.bild.save(QStringLiteral("%1/frames_%2_%3.png")
+                                   .arg(QString::fromLocal8Bit(dir), QString::fromUtf8(name).replace(QLatin1Char(' '), QLatin1Char('_')),
+                                       antrieb->objectName()));
+            int gemessen = 0;
+            for (QWidget* c : inhalt->findChildren<QWidget*>()) {
+                if (!c->isVisibleTo(inhalt) || !c->isEnabled() || qobject_cast<QComboBox*>(c->parentWidget()) != nullptr)
+                    continue;
+                const std::string fall = std::string(name) + " / " + antrieb->objectName().toStdString() + ": "
+                                         + c->objectName().toStdString();
+                // The outer edge's middle, with the three pixels outside it.
+                QRect kante;
+                if (auto* e = qobject_cast<QLineEdit*>(c); (e != nullptr && e->hasFrame()) || qobject_cast<QComboBox*>(c)) {
+                    kante = QRect(-3, c->height() / 4, 4, c->height() / 2);
+                } else if (qobject_cast<QCheckBox*>(c) != nullptr || qobject_cast<QRadioButton*>(c) != nullptr) {
+                    QStyleOptionButton o;
+                    o.initFrom(c);
+                    const QRect anzeige = c->style()->subElementRect(qobject_cast<QCheckBox*>(c) != nullptr
+                            ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &o, c);
+                    kante = QRect(anzeige.left() - 3, anzeige.center().y() - 1, 4, 3);
+                } else {
+                    continue;
+                }
+                ++gemessen;
+                const textcontrast::Measure m = bild.messen(c, kante);
+                EXPECT_GE(m.ratio, 3.0) << fall << ": " << m.ink.name().toStdString() << " around "
+                                        << m.background.name().toStdString();
+            }
+            EXPECT_GE(gemessen, 12) << name; // the fields, lists and options of the input side
+        }
+        w.reset();
+    }
+}

@@ -13,6 +13,8 @@
 #include "waituntil.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QMenu>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -519,4 +521,34 @@ TEST_F(ProjektFenster, ProjectWithoutDriveShowsNoDriveOptions)
     EXPECT_EQ(w->TB_Kuehlertyp->text(), "---");
     EXPECT_TRUE(w->OBox_drueckend->isChecked());
     EXPECT_EQ(w->CBox_Medium_Typ->currentIndex(), 1);
+}
+
+// A project with a very long name: its recent item is shortened in the middle (its start and its
+// ".tpj" stay), the item's tooltip holds the whole path and opens it, and the Project menu stays
+// narrow enough to show its shortcuts on any screen.
+TEST_F(ProjektFenster, ALongProjectNameIsShortenedInTheMiddleOfItsRecentItem)
+{
+    open();
+    referencePoint();
+    QMenu* menu = w->findChild<QMenu*>(QStringLiteral("Menu-Datei"));
+    ASSERT_NE(menu, nullptr);
+    const int kurz = menu->sizeHint().width();
+    // 250 characters in all, with an "&" that must stay an "&" where it is still shown.
+    const QString name = QStringLiteral("A&B ") + QString(200, QLatin1Char('x')) + QStringLiteral(" ende") + QString(37, QLatin1Char('y'));
+    ASSERT_EQ(name.size() + 4, 250);
+    ASSERT_TRUE(saveAs(name));
+    const QString text = w->menuItem("Projekt1")->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("1: A&&B xxx"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("yyy.tpj"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();
+    EXPECT_EQ(w->menuItem("Projekt1")->toolTip(), data() + name + ".tpj");
+    const QFontMetrics fm(menu->font());
+    EXPECT_LE(fm.horizontalAdvance(text), fm.averageCharWidth() * 48) << text.toStdString();
+    EXPECT_LE(menu->sizeHint().width(), std::max(kurz, fm.averageCharWidth() * 70));
+    // Shortened for the eye only: the item opens the whole name.
+    boxes.answers = {common::mb::No};
+    w->menuItem("ProjNeu")->trigger();
+    boxes.answers = {common::mb::No};
+    w->menuItem("Projekt1")->trigger();
+    EXPECT_TRUE(w->windowTitle().endsWith(name)) << w->windowTitle().toStdString();
 }
