@@ -6,8 +6,12 @@
 # closed terminal (SIGHUP), SIGTERM and Ctrl+C each end the program and its X server, and leave
 # no process and no file of xvfb-run behind. A lock folder that others may enter is not used: the
 # program starts all the same and says so over its window, in the language of its settings.
+# Each step waits for what it checks (a window shown, a copy ended) instead of for a time; a
+# failure says which step failed and why, also where a command of the test itself fails; and
+# nothing the runs started stays running (no program, no X server, no D-Bus daemon a program
+# started for itself).
 # Usage: check_run_without_display.sh <source dir> <folder of the built program>
-set -euo pipefail
+set -Eeuo pipefail
 source=$1 bin=$2
 # The test's own tools read the program's window titles, which are not ASCII in French
 # ("…activé…"): in an empty or ASCII locale xwininfo cannot convert them and prints none. They get
@@ -15,22 +19,39 @@ source=$1 bin=$2
 export LC_ALL=C.UTF-8
 
 work=$(mktemp -d)
+home=$work/home
 sessions=()
+# The processes that the runs started, wherever they went: each has this test's home in its
+# environment (a D-Bus daemon that a program launched for itself leaves the run's session).
+own_processes() {
+  local p
+  for p in /proc/[0-9]*; do
+    [ "${p#/proc/}" = "$$" ] && continue
+    { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -qxF "HOME=$home" && echo "${p#/proc/}"
+  done
+  return 0
+}
+describe() { local pid; for pid in "$@"; do ps -o pid=,comm= -p "$pid" 2>/dev/null || true; done | tr -s ' \n' ' '; }
 cleanup() {
-  local s
+  local s pid
+  trap - ERR
   # scripts/run puts xvfb-run in a process group of its own: end every process of each session,
   # so that a failed or interrupted run leaves no program and no X server behind either.
   for s in "${sessions[@]}"; do pkill -KILL -s "$s" 2>/dev/null || true; done
+  for pid in $(own_processes); do kill -KILL "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
 chmod 755 "$work"
 fail() {
+  trap - ERR
   echo "FAIL: $*" >&2
   local f
   for f in "$work"/out-*; do [ -f "$f" ] && { echo "--- $f" >&2; cat "$f" >&2; }; done
   exit 1
 }
+# A command of the test itself that fails ends it with a FAIL line that names it.
+trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed (status $?)"' ERR
 
 # The commands as the user finds them, with a cmake that builds nothing: the build is there
 # already (its bin folder stands in the build folder the script is given).
@@ -58,11 +79,10 @@ if [ -e "/run/user/$user" ]; then
   exit 77
 fi
 
-home=$work/home
 mkdir -p "$home/tmp" "$home/config"
 chown -R "$user" "$home"
 session_processes() { ps -s "$1" -o comm= 2>/dev/null || true; }
-program_of() { ps -s "$1" -o pid=,comm= 2>/dev/null | awk '$2 == "kelto-line" { print $1 }'; }
+program_of() { { ps -s "$1" -o pid=,comm= 2>/dev/null || true; } | awk '$2 == "kelto-line" { print $1 }'; }
 
 # start <name> [XDG_RUNTIME_DIR]: scripts/run in a session of its own, as a terminal gives its
 # foreground job a process group of its own, with Ctrl+C acting as it does there (a job started
@@ -116,6 +136,26 @@ xwindows() {
   env $vars xwininfo -root -tree 2>/dev/null || true
 }
 
+# shown <program pid> <name>: a window of that name is mapped on the program's X server (created
+# is not enough: a key sent before it is shown is lost).
+shown() {
+  local vars id
+  vars=$(tr '\0' '\n' <"/proc/$1/environ" 2>/dev/null | grep -E '^(DISPLAY|XAUTHORITY)=') || return 1
+  for id in $(xwindows "$1" | awk -v name="\"$2\"" 'index($0, name) { print $1 }'); do
+    env $vars xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+  done
+  return 1
+}
+
+# answer <program pid>: presses Enter on the program's X server. When the key ends the program,
+# its X server goes at once and xdotool may lose its connection before it is done: what the key
+# did is checked afterwards, and xdotool's words are kept for the failure's message.
+answer() {
+  local vars
+  vars=$(tr '\0' '\n' <"/proc/$1/environ" 2>/dev/null | grep -E '^(DISPLAY|XAUTHORITY)=') || return 0
+  env $vars xdotool key Return >"$work/xdotool" 2>&1 || true
+}
+
 # ended <name> <signal> <status>: signal sent to scripts/run alone (the terminal sends Ctrl+C to
 # the whole foreground group): it ends with status, and nothing of its session stays.
 ended() {
@@ -148,23 +188,20 @@ second_sid=$sid
 refused=
 for _ in $(seq 1 120); do
   pid=$(program_of "$second_sid")
-  if [ -n "$pid" ]; then
-    # Refused, the second copy shows its message (" Programm wurde schon gestartet") and no main
-    # window; Enter answers it and the copy ends.
-    if xwindows "$pid" | grep -q '"Kelto-Line"'; then
-      vars=$(tr '\0' '\n' <"/proc/$pid/environ" | grep -E '^(DISPLAY|XAUTHORITY)=')
-      env $vars xdotool key Return
-      refused=yes
-      break
-    fi
+  # Refused, the second copy shows its message (" Programm wurde schon gestartet") and no main
+  # window; Enter answers it and the copy ends.
+  if [ -n "$pid" ] && shown "$pid" Kelto-Line; then
+    answer "$pid"
+    refused=yes
+    break
   fi
-  kill -0 "$second_sid" 2>/dev/null || break
+  kill -0 "$second_sid" 2>/dev/null || fail "second: scripts/run ended before the copy showed a message"
   sleep 0.5
 done
-[ -n "$refused" ] || fail "second: no message that the program runs already"
+[ -n "$refused" ] || fail "second: no message that the program runs already: $(xwindows "$(program_of "$second_sid")" | grep -o '"Kelto-Line[^"]*"' | sort -u | tr '\n' ' ')"
 status=0
 for _ in $(seq 1 40); do kill -0 "$second_sid" 2>/dev/null || break; sleep 0.5; done
-kill -0 "$second_sid" 2>/dev/null && fail "second: the second copy runs beside the first: $(xwindows "$(program_of "$second_sid")" | grep -o '"Kelto-Line[^"]*"' | sort -u | tr '\n' ' ')"
+kill -0 "$second_sid" 2>/dev/null && fail "second: the second copy runs beside the first after Enter (xdotool: $(cat "$work/xdotool")): $(xwindows "$(program_of "$second_sid")" | grep -o '"Kelto-Line[^"]*"' | sort -u | tr '\n' ' ')"
 wait "$second_sid" || status=$?
 [ "$status" -eq 0 ] || fail "second: scripts/run ended with status $status after the refusal"
 for _ in $(seq 1 20); do
@@ -172,7 +209,7 @@ for _ in $(seq 1 20); do
   sleep 0.5
 done
 [ -z "$(session_processes "$second_sid")" ] || fail "second: left behind: $(session_processes "$second_sid")"
-kill -0 "$first_program" || fail "first: the first copy ended with the second"
+kill -0 "$first_program" 2>/dev/null || fail "first: the first copy ended with the second"
 echo "second: refused by the first copy's lock in $folder"
 
 sid=$first_sid
@@ -217,8 +254,8 @@ done
 grep -qF "Le fichier de verrou $folder/kelto-line.lock ne peut pas être utilisé (son dossier n'appartient pas à l'utilisateur seul)" \
   "$work/out-open-folder" || fail "open-folder: the reason is not given in the language of the settings"
 # Answered, the message goes and the program goes on.
-vars=$(tr '\0' '\n' <"/proc/$program/environ" | grep -E '^(DISPLAY|XAUTHORITY)=')
-env $vars xdotool key Return
+for _ in $(seq 1 60); do shown "$program" Kelto-Line && break; sleep 0.5; done
+answer "$program"
 for _ in $(seq 1 20); do
   xwindows "$program" | grep -q '"Kelto-Line"' || break
   sleep 0.5
@@ -227,3 +264,14 @@ xwindows "$program" | grep -q '"Kelto-Line"' && fail "open-folder: the message d
 kill -0 "$program" 2>/dev/null || fail "open-folder: the program ended with the message"
 echo "open-folder: started without the lock, said so over its window in the settings' language"
 ended open-folder TERM 143
+
+# Nothing of the runs is left running: no program, no X server, no D-Bus daemon that a program
+# launched for itself.
+left=
+for _ in $(seq 1 20); do
+  left=$(own_processes)
+  [ -z "$left" ] && break
+  sleep 0.5
+done
+[ -z "$left" ] || fail "left running after every run ended: $(describe $left)"
+echo "nothing left running"

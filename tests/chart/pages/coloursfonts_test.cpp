@@ -113,6 +113,22 @@ TEST_F(FontsPage, CancelledDialogChangesNoSample)
 }
 
 namespace {
+// The cases of the real dialog below open Qt's own font dialog whatever the desktop's theme: under
+// GTK's (a GNOME session) Qt would otherwise show GTK's dialog in its place, which the
+// DesktopFontDialog cases answer.
+struct QtsOwnFontDialog {
+    QtsOwnFontDialog() : m_before(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs))
+    {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    }
+    ~QtsOwnFontDialog() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, m_before); }
+    QtsOwnFontDialog(const QtsOwnFontDialog&) = delete;
+    QtsOwnFontDialog& operator=(const QtsOwnFontDialog&) = delete;
+
+private:
+    bool m_before;
+};
+
 // Answers the next font dialog the way a developer does: optionally types a size into its size
 // field, then presses OK. shown receives the font the dialog showed when it opened.
 void pressOkInNextFontDialog(QFont* shown, const QString& typedSize = QString())
@@ -142,6 +158,11 @@ void pressOkInNextFontDialog(QFont* shown, const QString& typedSize = QString())
 // "Book", bold, italic); a size typed into it is taken and the rest kept.
 TEST_F(FontsPage, RealFontDialogOkWithoutChangeKeepsTheFont)
 {
+    if (const QString absent = missingFontFamilies(
+            {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans Mono")});
+        !absent.isEmpty())
+        GTEST_SKIP() << "the font set lacks " << absent.toStdString();
+    QtsOwnFontDialog qts;
     QtPageDialogs real;
     services.dialogs = &real;
     struct Case {
@@ -216,6 +237,11 @@ void chooseInNextFontDialog(const QString& family, const QStringList& boxes = {}
 // "Regular" of Noto Sans CJK). Needs the fonts-dejavu and fonts-noto-cjk packages.
 TEST_F(FontsPage, RealFontDialogFamilyOnlyKeepsEveryOtherAttribute)
 {
+    if (const QString absent = missingFontFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"),
+            QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans CJK JP")});
+        !absent.isEmpty())
+        GTEST_SKIP() << "the font set lacks " << absent.toStdString();
+    QtsOwnFontDialog qts;
     QtPageDialogs real;
     services.dialogs = &real;
     struct Case {
@@ -262,6 +288,9 @@ TEST_F(FontsPage, RealFontDialogFamilyOnlyKeepsEveryOtherAttribute)
 // underline box; the family and the size stay.
 TEST_F(FontsPage, RealFontDialogChosenStyleAndUnderlineAreTaken)
 {
+    if (const QString absent = missingFontFamilies({QStringLiteral("DejaVu Sans")}); !absent.isEmpty())
+        GTEST_SKIP() << "the font set lacks " << absent.toStdString();
+    QtsOwnFontDialog qts;
     QtPageDialogs real;
     services.dialogs = &real;
     chart->setFontTitle(font("DejaVu Sans", 10.5));

@@ -53,6 +53,9 @@ TEST_F(DesktopFontDialog, KeysChangeOnlyWhatTheDialogShows)
 {
     if (!available())
         GTEST_SKIP() << "needs an X server, the GTK theme and xdotool (ctest runs this under xvfb-run)";
+    if (const QString absent = missingFontFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans")});
+        !absent.isEmpty())
+        GTEST_SKIP() << "the font set lacks " << absent.toStdString();
     services.dialogs = &real;
     const struct {
         const char* what;

@@ -10,6 +10,7 @@
 #include "common/recordingmessageboxes.h"
 #include "testsupport.h"
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStringList>
 #include <deque>
 #include <map>
@@ -109,5 +110,17 @@ struct PageFixture : ::testing::Test {
         access->calls.clear();
     }
 };
+
+// The families of the list that the machine's font set lacks, separated by commas: the cases
+// that pick fonts by name (DejaVu's, with a regular style named "Book") skip, naming them, where
+// the packages are missing or fontconfig leaves them out.
+inline QString missingFontFamilies(const QStringList& families)
+{
+    QStringList absent;
+    for (const QString& f : families)
+        if (!QFontDatabase::hasFamily(f))
+            absent << f;
+    return absent.join(QStringLiteral(", "));
+}
 
 } // namespace vexachart::testing

@@ -249,17 +249,26 @@ TEST_F(WindowFixture, LongDimensionEntriesAreNotCut)
     QTableWidget* g = w->FG_EinbauMasse;
     // Every word fits its column; an entry longer than the column gets a row of two lines.
     bool gewickelt = false;
+    int breitestesWort1 = 0;
     for (int r = 0; r < g->rowCount(); ++r)
         for (int c = 0; c < 2; ++c) {
             const QString text = zelle(g, r, c);
-            for (const QString& wort : text.split(' ', Qt::SkipEmptyParts))
-                EXPECT_LE(g->fontMetrics().horizontalAdvance(wort), g->columnWidth(c)) << r << "," << c;
+            for (const QString& wort : text.split(' ', Qt::SkipEmptyParts)) {
+                const int breite = g->fontMetrics().horizontalAdvance(wort);
+                EXPECT_LE(breite, g->columnWidth(c)) << r << "," << c;
+                if (c == 1)
+                    breitestesWort1 = std::max(breitestesWort1, breite);
+            }
             if (g->fontMetrics().horizontalAdvance(text.trimmed()) > g->columnWidth(c)) {
                 gewickelt = true;
                 EXPECT_GE(g->rowHeight(r), 2 * g->fontMetrics().lineSpacing()) << r;
             }
         }
     EXPECT_TRUE(gewickelt); // the case has an entry of several words wider than its column
-    EXPECT_GT(g->columnWidth(1), 128); // and one word wider than the design width
+    // The value column keeps its design width (1925 twips) and grows past it only as far as the
+    // widest word of the font in use needs: whether a thread designation is wider than the
+    // design width depends on the desktop's font.
+    const int entwurf = qRound(1925 * g->logicalDpiX() / 1440.0);
+    EXPECT_GE(g->columnWidth(1), std::max(entwurf, breitestesWort1));
     EXPECT_GE(g->width(), g->columnWidth(0) + g->columnWidth(1));
 }
