@@ -1,10 +1,12 @@
 // links: vexachart Qt6::Widgets
-// Three kinds of work measured side by side with a host of QCustomPlot (bench/peer/workloads_peer.cpp,
-// same data and sizes): a plot given as 1,000,000 date-time texts, parsed and inserted; a redraw of
-// 1,000,000 points on a logarithmic y axis at 800 x 600; and the program's small chart (six plots of
-// 400 points) drawn at 3840 x 2160, where the axes, texts and legend cost most.
+// Four kinds of work measured side by side with a host of QCustomPlot (bench/peer/workloads_peer.cpp,
+// same data and sizes): a plot given as 1,000,000 date-time texts, parsed and inserted; redraws of
+// 1,000,000 points on logarithmic axes at 800 x 600, one for each shape of data; the program's small
+// chart (six plots of 400 points) drawn at 3840 x 2160, where the axes, texts and legend cost most;
+// and 1,000,000 points appended one at a time.
 #include "chart/control/chart.h"
 #include "chart/control/datetext.h"
+#include "bench/peer/shapes.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -12,6 +14,7 @@
 #include <random>
 
 using namespace vexachart;
+using namespace peershapes;
 
 namespace {
 
@@ -47,18 +50,13 @@ void BM_datetext(benchmark::State& state)
 }
 BENCHMARK(BM_datetext)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// Log-normal noise: y spans several decades around 1.
-void BM_logy(benchmark::State& state)
+void logRedraw(benchmark::State& state, LogShape shape)
 {
-    std::vector<double> ys(static_cast<size_t>(state.range(0)));
-    std::mt19937 rng(5);
-    std::normal_distribution<double> noise(0.0, 1.0);
-    for (double& y : ys)
-        y = std::pow(10.0, noise(rng));
+    const std::vector<double> ys = logShape(shape, static_cast<size_t>(state.range(0)));
     Vexachart c;
     c.initNew();
     c.setMaxCountOfPlots(1);
-    c.SetGlobalBorders(1.0, 10.0, 0.1, 10.0, qint16(0), qint16(1));
+    c.SetGlobalBorders(1.0, 10.0, 0.1, 10.0, qint16(shape == LogShape::Both ? 1 : 0), qint16(1));
     c.InsertSingleDataArray(1, Variant::array1(ys));
     c.SetPlotAspects(1, QStringLiteral("Signal"), 0, 0, 200, 1, 0, 3, true);
     c.resizeTo(QSize(800, 600));
@@ -66,7 +64,39 @@ void BM_logy(benchmark::State& state)
     for (auto _ : state)
         c.DrawChart();
 }
+
+void BM_logy(benchmark::State& state) { logRedraw(state, LogShape::Noisy); }
+void BM_logsweep(benchmark::State& state) { logRedraw(state, LogShape::Sweep); }
+void BM_logsmooth(benchmark::State& state) { logRedraw(state, LogShape::Smooth); }
+void BM_logxy(benchmark::State& state) { logRedraw(state, LogShape::Both); }
 BENCHMARK(BM_logy)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_logsweep)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_logsmooth)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_logxy)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A plot filled one point at a time, as a host that reads a measurement appends it: 1,000,000
+// points of noise in ascending x, no redraw.
+void BM_append(benchmark::State& state)
+{
+    const size_t n = static_cast<size_t>(state.range(0));
+    const std::vector<double> ys = noise(n);
+    for (auto _ : state) {
+        // Only the appending is measured: making and dropping the chart are not.
+        state.PauseTiming();
+        auto c = std::make_unique<Vexachart>();
+        c->initNew();
+        c->setMaxCountOfPlots(1);
+        c->resizeTo(QSize(800, 600));
+        state.ResumeTiming();
+        for (size_t i = 0; i < n; ++i)
+            c->AddNewDataPoint(1, Variant(double(i + 1)), Variant(ys[i]));
+        benchmark::DoNotOptimize(c->plotData(1).count());
+        state.PauseTiming();
+        c.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_append)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The program's performance chart, drawn on a 4K screen.
 void BM_program(benchmark::State& state)

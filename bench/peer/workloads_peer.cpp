@@ -1,16 +1,20 @@
-// The peer of bench/chart_peer.cpp: the same three kinds of work done by a host of QCustomPlot,
-// done well. QCustomPlot takes no date-time text, so its host parses the texts itself with a
+// The peer of bench/chart_peer.cpp: the same kinds of work done by a host of QCustomPlot, done
+// well. QCustomPlot takes no date-time text, so its host parses the texts itself with a
 // hand-written reader (six numbers between slashes, days from the civil date) into seconds for
 // QCPAxisTickerDateTime; the log axis uses QCPAxisTickerLog; pictures are made with toPixmap.
 // Usage: workloads_peer [repetitions]   (prints "qcustomplot <workload> median_ms=...")
+#include "bench/peer/shapes.h"
 #include <qcustomplot.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <vector>
+
+using peershapes::LogShape;
 
 namespace {
 
@@ -123,14 +127,12 @@ int main(int argc, char** argv)
         }
         report("datetext_1000000", ms);
     }
-    {
-        std::vector<double> ys(1000000);
-        std::mt19937 rng(5);
-        std::normal_distribution<double> noise(0.0, 1.0);
+    for (const LogShape shape : {LogShape::Noisy, LogShape::Sweep, LogShape::Smooth, LogShape::Both}) {
+        const std::vector<double> ys = peershapes::logShape(shape, 1000000);
         QVector<double> x(static_cast<int>(ys.size())), y(static_cast<int>(ys.size()));
         for (size_t i = 0; i < ys.size(); ++i) {
             x[static_cast<int>(i)] = double(i + 1);
-            y[static_cast<int>(i)] = std::pow(10.0, noise(rng));
+            y[static_cast<int>(i)] = ys[i];
         }
         QCustomPlot plot;
         plot.resize(800, 600);
@@ -141,6 +143,10 @@ int main(int argc, char** argv)
         plot.graph(0)->setName(QStringLiteral("Signal"));
         plot.yAxis->setScaleType(QCPAxis::stLogarithmic);
         plot.yAxis->setTicker(QSharedPointer<QCPAxisTickerLog>(new QCPAxisTickerLog));
+        if (shape == LogShape::Both) {
+            plot.xAxis->setScaleType(QCPAxis::stLogarithmic);
+            plot.xAxis->setTicker(QSharedPointer<QCPAxisTickerLog>(new QCPAxisTickerLog));
+        }
         plot.legend->setVisible(true);
         plot.rescaleAxes();
         { QPixmap warm = plot.toPixmap(800, 600); }
@@ -151,7 +157,8 @@ int main(int argc, char** argv)
             QPixmap pm = plot.toPixmap(800, 600);
             ms.push_back(t.nsecsElapsed() / 1e6);
         }
-        report("logy_1000000", ms);
+        const char* names[] = {"logy_1000000", "logsweep_1000000", "logsmooth_1000000", "logxy_1000000"};
+        report(names[static_cast<int>(shape)], ms);
     }
     {
         QCustomPlot plot;
@@ -167,6 +174,24 @@ int main(int argc, char** argv)
             ms.push_back(t.nsecsElapsed() / 1e6);
         }
         report("program_3840", ms);
+    }
+    {
+        // 1,000,000 points of noise appended one at a time, as in bench/chart_peer.cpp.
+        const std::vector<double> ys = peershapes::noise(1000000);
+        std::vector<double> ms;
+        for (int r = 0; r < reps; ++r) {
+            auto plot = std::make_unique<QCustomPlot>();
+            plot->resize(800, 600);
+            plot->addGraph();
+            QElapsedTimer t;
+            t.start();
+            for (size_t i = 0; i < ys.size(); ++i)
+                plot->graph(0)->addData(double(i + 1), ys[i]);
+            ms.push_back(t.nsecsElapsed() / 1e6);
+            if (plot->graph(0)->dataCount() != static_cast<int>(ys.size()))
+                return 1;
+        }
+        report("append_1000000", ms);
     }
     return 0;
 }

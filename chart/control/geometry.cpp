@@ -8,7 +8,7 @@
 // (VEXACHART_NO_VECTOR_THINNING), the point loop thins one point at a time on its own.
 #if defined(__SSE2__) && !defined(VEXACHART_NO_VECTOR_THINNING)
 #define VEXACHART_VECTOR_THINNING 1
-#include <emmintrin.h>
+#include <immintrin.h>
 #else
 #define VEXACHART_VECTOR_THINNING 0
 #endif
@@ -238,9 +238,11 @@ double lastXInColumn(const AxisMap& mx, double inverseScale, double centre)
 // two pixels in y of the start the row begins with (bits 0-3) and of each earlier point of the row
 // (bits 4-9: point 1 of 0, 2 of 0, 2 of 1, 3 of 0, 3 of 1, 3 of 2); the entry holds the points
 // that end a segment (bits 0-3) and one more than the last of them (bits 4-6; 0 for none).
-constexpr std::array<unsigned char, 1024> thinningTable()
+// bit[m][k] is the index bit that holds whether point m lies within two pixels of point k.
+using PairBits = int[4][3];
+constexpr PairBits RowPairBits = {{0, 0, 0}, {4, 0, 0}, {5, 6, 0}, {7, 8, 9}};
+constexpr std::array<unsigned char, 1024> thinningTable(const PairBits& bit = RowPairBits)
 {
-    constexpr int bit[4][3] = {{0, 0, 0}, {4, 0, 0}, {5, 6, 0}, {7, 8, 9}};
     std::array<unsigned char, 1024> table{};
     for (int index = 0; index < 1024; ++index) {
         int start = -1;
@@ -359,6 +361,131 @@ struct ThinnedBlocks {
     }
     return {s, low, high, count};
 }
+
+using ThinInBlocks = ThinnedBlocks (*)(const double*, const double*, int, int, double, double, double, double, double,
+    const AxisMap&, double, double, int);
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The same thinning four lanes wide, for processors with AVX2 (chosen at run time). A row of four
+// points is compared with one point of it in one instruction, so the table index of a row takes
+// three comparisons, and the second four of eight points are judged against the five starts the
+// first four can leave in five. Its table orders the pair bits as those comparisons give them:
+// point 1, 2, 3 of 0 (bits 4-6), point 2, 3 of 1 (bits 7-8), point 3 of 2 (bit 9).
+constexpr PairBits LanePairBits = {{0, 0, 0}, {4, 0, 0}, {5, 7, 0}, {6, 8, 9}};
+constexpr std::array<unsigned char, 1024> LaneThinningTable = thinningTable(LanePairBits);
+
+// Four bits as four lanes of all ones or all zeros.
+constexpr std::array<std::array<double, 4>, 16> laneMasks()
+{
+    std::array<std::array<double, 4>, 16> m{};
+    for (int bits = 0; bits < 16; ++bits)
+        for (int lane = 0; lane < 4; ++lane)
+            m[static_cast<size_t>(bits)][static_cast<size_t>(lane)] = (bits >> lane) & 1 ? AllOnes : 0.0;
+    return m;
+}
+alignas(32) constexpr std::array<std::array<double, 4>, 16> LaneMasks = laneMasks();
+
+#define VEXACHART_WIDE [[gnu::target("avx2,popcnt"), gnu::always_inline]] inline
+
+struct WideThinning {
+    __m256d magnitude, two, far, nearEnd;
+};
+
+// Bit i: lane i of a lies within two pixels of lane i of b.
+VEXACHART_WIDE unsigned wideNear(const WideThinning& w, __m256d a, __m256d b)
+{
+    return static_cast<unsigned>(_mm256_movemask_pd(_mm256_cmp_pd(_mm256_and_pd(_mm256_sub_pd(a, b), w.magnitude), w.two, _CMP_LT_OQ)));
+}
+
+// The pair bits of the row of four points at p, as LaneThinningTable orders them.
+VEXACHART_WIDE unsigned wideInRow(const WideThinning& w, __m256d row, const double* p)
+{
+    return (wideNear(w, row, _mm256_broadcast_sd(p)) & 0xEu) << 3 | (wideNear(w, row, _mm256_broadcast_sd(p + 1)) & 0xCu) << 5
+        | (wideNear(w, row, _mm256_broadcast_sd(p + 2)) & 0x8u) << 6;
+}
+
+// All ones in the lanes of v inside [bottom, top].
+VEXACHART_WIDE __m256d wideInside(__m256d v, __m256d bottom, __m256d top)
+{
+    return _mm256_and_pd(_mm256_cmp_pd(v, bottom, _CMP_GE_OQ), _mm256_cmp_pd(v, top, _CMP_LE_OQ));
+}
+
+// The least and greatest of the lanes of v whose bit is set in ends, folded into least and most.
+VEXACHART_WIDE void wideExtremes(const WideThinning& w, __m256d v, unsigned ends, __m256d& least, __m256d& most)
+{
+    const __m256d mask = _mm256_load_pd(LaneMasks[ends].data());
+    least = _mm256_min_pd(least, _mm256_blendv_pd(w.far, v, mask));
+    most = _mm256_max_pd(most, _mm256_blendv_pd(w.nearEnd, v, mask));
+}
+
+VEXACHART_WIDE void wideSettle(__m256d least, __m256d most, const AxisMap& my, double& low, double& high)
+{
+    __m128d l2 = _mm_min_pd(_mm256_castpd256_pd128(least), _mm256_extractf128_pd(least, 1));
+    __m128d m2 = _mm_max_pd(_mm256_castpd256_pd128(most), _mm256_extractf128_pd(most, 1));
+    l2 = _mm_min_sd(l2, _mm_unpackhi_pd(l2, l2));
+    m2 = _mm_max_sd(m2, _mm_unpackhi_pd(m2, m2));
+    const double l = my.map(_mm_cvtsd_f64(m2)), h = my.map(_mm_cvtsd_f64(l2));
+    low = l < low ? l : low;
+    high = high < h ? h : high;
+}
+
+// thinInBlocks with AVX2: the same arguments, decisions and result.
+[[gnu::target("avx2,popcnt"), gnu::noinline]] ThinnedBlocks thinInBlocksWide(const double* X, const double* Y, int s,
+    int last, double xLimit, double yBottom, double yTop, double dx2, double dy2, const AxisMap& my, double low,
+    double high, int count)
+{
+    const WideThinning w{_mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFFLL)), _mm256_set1_pd(dy2),
+        _mm256_set1_pd(std::numeric_limits<double>::infinity()), _mm256_set1_pd(-std::numeric_limits<double>::infinity())};
+    const __m256d bottom = _mm256_set1_pd(yBottom), top = _mm256_set1_pd(yTop);
+    // The extremes of all ends taken, mapped once at the end: my maps y downwards and is
+    // monotonic, so the mapped extremes are the same as when mapped block by block.
+    __m256d least = w.far, most = w.nearEnd;
+    int j = s + 1;
+    for (; j + 7 <= last && X[j + 7] <= xLimit && X[j + 7] - X[s] < dx2; j += 8) {
+        const __m256d a = _mm256_loadu_pd(Y + j), c = _mm256_loadu_pd(Y + j + 4);
+        if (_mm256_movemask_pd(_mm256_and_pd(wideInside(a, bottom, top), wideInside(c, bottom, top))) != 15)
+            break;
+        const __m256d start = _mm256_broadcast_sd(Y + s);
+        // The second four against the old start (nibble 0) and each of the first four (nibbles 1-4).
+        const unsigned afterStart = wideNear(w, c, start) | wideNear(w, c, _mm256_broadcast_sd(Y + j)) << 4
+            | wideNear(w, c, _mm256_broadcast_sd(Y + j + 1)) << 8 | wideNear(w, c, _mm256_broadcast_sd(Y + j + 2)) << 12
+            | wideNear(w, c, _mm256_broadcast_sd(Y + j + 3)) << 16;
+        const unsigned first = LaneThinningTable[wideNear(w, a, start) | wideInRow(w, a, Y + j)];
+        const unsigned firstLast = first >> 4;
+        const unsigned second = LaneThinningTable[(afterStart >> (firstLast * 4) & 15u) | wideInRow(w, c, Y + j + 4)];
+        if (((first | second) & 15u) == 0)
+            continue;
+        wideExtremes(w, a, first & 15u, least, most);
+        wideExtremes(w, c, second & 15u, least, most);
+        count += __builtin_popcount(first & 15u) + __builtin_popcount(second & 15u);
+        s = second >> 4 ? j + 3 + static_cast<int>(second >> 4) : j + static_cast<int>(firstLast) - 1;
+    }
+    for (; j + 3 <= last && X[j + 3] <= xLimit && X[j + 3] - X[s] < dx2; j += 4) {
+        const __m256d a = _mm256_loadu_pd(Y + j);
+        if (_mm256_movemask_pd(wideInside(a, bottom, top)) != 15)
+            break;
+        const unsigned entry = LaneThinningTable[wideNear(w, a, _mm256_broadcast_sd(Y + s)) | wideInRow(w, a, Y + j)];
+        const unsigned ends = entry & 15u;
+        if (ends == 0)
+            continue;
+        wideExtremes(w, a, ends, least, most);
+        count += __builtin_popcount(ends);
+        s = j + static_cast<int>(entry >> 4) - 1;
+    }
+    wideSettle(least, most, my, low, high);
+    return {s, low, high, count};
+}
+#undef VEXACHART_WIDE
+
+// The widest thinning the processor runs.
+ThinInBlocks blockThinning()
+{
+    static const ThinInBlocks chosen = __builtin_cpu_supports("avx2") ? thinInBlocksWide : thinInBlocks;
+    return chosen;
+}
+#else
+ThinInBlocks blockThinning() { return thinInBlocks; }
+#endif
 #endif
 
 template <bool Blocks, class OnStart>
@@ -387,6 +514,9 @@ template <bool Blocks, class OnStart>
     double firstY1 = m_first.y1(), firstY2 = m_first.y2(); // the span's first segment, in column cx
     int count = m_count;
     const double inverseScale = mx.scale > 0.0 && std::isfinite(mx.scale) ? 1.0 / mx.scale : 0.0;
+#if VEXACHART_VECTOR_THINNING
+    const auto thinner = blockThinning();
+#endif
     // Thinning in blocks pays where it drops between a fifth and four fifths of the points; it is
     // judged for every column from the one before.
     bool blocks = false;
@@ -404,7 +534,7 @@ template <bool Blocks, class OnStart>
         do {
 #if VEXACHART_VECTOR_THINNING
             if (Blocks && thinBlocks) {
-                const ThinnedBlocks t = thinInBlocks(X, Y, k + 1, last, std::min(xRight, columnEnd), yBottom, yTop,
+                const ThinnedBlocks t = thinner(X, Y, k + 1, last, std::min(xRight, columnEnd), yBottom, yTop,
                     dx2, dy2, my, low, high, count);
                 low = t.low;
                 high = t.high;

@@ -70,13 +70,21 @@ public:
     // The values must be finite (the caller checks).
     void insert(double x, double y)
     {
-        // The usual case inline: beyond every stored point, nothing waiting, room left.
-        if (m_pending.empty() && !m_x.empty() && x > m_x.back() && m_x.size() < m_x.capacity()) {
-            m_x.push_back(x);
-            m_y.push_back(y);
-            return;
-        }
-        insertElsewhere(x, y);
+        if (!tryAppend(x, y))
+            insertElsewhere(x, y);
+    }
+    // The usual case of insert, inline: a point beyond every stored and waiting one, with room
+    // left for it, goes to the end. False, with nothing changed, for every other point.
+    [[gnu::always_inline]] bool tryAppend(double x, double y)
+    {
+        if (m_x.empty() || !(x > m_x.back()) || m_x.size() >= m_x.capacity())
+            return false;
+        // While points wait, the rule holds from two stored points on (see insertElsewhere).
+        if (!m_pending.empty() && !(m_x.size() >= 2 && x > m_pendingMax))
+            return false;
+        m_x.push_back(x);
+        m_y.push_back(y);
+        return true;
     }
     // Replaces the points by the given ones in insertion order, with the same result as
     // inserting them one by one, in O(n log n).

@@ -206,6 +206,12 @@ std::vector<PixelCase> pixelCases()
     for (auto& point : nearTop)
         point.second += 230.0;
     cases.push_back({"noisy in a thin band at the top border", nearTop, Borders{0, 149999, 0, 232}, 10.0});
+    // A slow rise with noise about as large as the thinning distance, hundreds of points to a
+    // column: about half of them are thinned away, eight at a time.
+    std::vector<std::pair<double, double>> rise = noisyPoints(300000, 9);
+    for (size_t i = 0; i < rise.size(); ++i)
+        rise[i].second = 7.0 * static_cast<double>(i) / static_cast<double>(rise.size()) + 0.02 * rise[i].second;
+    cases.push_back({"slow rise with noise near the thinning distance", rise, Borders{0, 299999, 0, 7}, 10.0});
     // A plot area that starts left of the picture: columns left of zero.
     cases.push_back({"area partly left of the picture", noisyPoints(60000, 6), Borders{0, 59999, -4, 4}, -200.0});
     return cases;

@@ -84,6 +84,33 @@ TEST(PlotData, OutOfOrderInsertionEqualsTheSequentialRule)
     }
 }
 
+// A host appending a long run in ascending x while earlier points still wait to be merged (as
+// after out-of-order points, or the test curves of a new chart): every point lands where the
+// plain rule puts it, whichever way it was stored.
+TEST(PlotData, AppendingBehindWaitingPointsKeepsTheRule)
+{
+    auto c = makeChart();
+    c->ClearAllPlotData();
+    std::vector<std::pair<double, double>> reference;
+    auto add = [&](double x, double y) {
+        c->AddNewDataPoint(1, x, y);
+        referenceInsert(reference, x, y);
+    };
+    add(10, 0);
+    add(20, 1);
+    add(15, 2); // waits
+    add(12, 3); // waits
+    for (int i = 0; i < 3000; ++i)
+        add(i % 500 == 7 ? 13.0 : 21.0 + i, 4.0 + i); // now and then one among the waiting points
+    add(21.0 + 2999, -1.0); // equal to the last x: after it
+    const std::vector<double> xs = xsOf(*c, 1), ys = ysOf(*c, 1);
+    ASSERT_EQ(xs.size(), reference.size());
+    for (size_t i = 0; i < reference.size(); ++i) {
+        ASSERT_EQ(xs[i], reference[i].first) << i;
+        ASSERT_EQ(ys[i], reference[i].second) << i;
+    }
+}
+
 TEST(PlotData, FindPlotRangeCoversTheVisibleSegments)
 {
     PlotPoints p;
