@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -55,11 +56,17 @@ struct ZahlenfelderX11 : WindowFixture {
     // of the text, so a refused key is the last of its case).
     ::testing::AssertionResult tippen(QLineEdit* f, const QString& tasten, const QString& steht, bool verweigert)
     {
-        QStringList befehle{"key", "--delay", "40", "ctrl+a", "BackSpace"};
+        // xdotool types a character the keyboard map lacks (U0662) by mapping it to a spare key for
+        // the moment of the press; slower, so that the program reads the key while it is mapped.
+        const bool zeichen = tasten.contains(QRegularExpression(QStringLiteral("\\bU[0-9A-F]{4}\\b")));
+        QStringList befehle{"key", "--delay", zeichen ? "200" : "40", "ctrl+a", "BackSpace"};
         befehle += tasten.split(' ', Qt::SkipEmptyParts);
-        return xTasten(f, befehle,
+        ::testing::AssertionResult r = xTasten(f, befehle,
             [&] { return f->text() == steht && hinweis(f).isEmpty() != verweigert; },
             "keys " + tasten.toStdString() + " show \"" + steht.toStdString() + "\"");
+        if (!r)
+            r << " (the field shows \"" << f->text().toStdString() << "\", hint \"" << hinweis(f).toStdString() << "\")";
+        return r;
     }
 
     // The field's text after each of `n` Ctrl+Z.
