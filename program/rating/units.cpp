@@ -38,12 +38,10 @@ double dichteZumTeilen(double rho)
 
 const QString& durchflussMuster(int einheit)
 {
-    switch (einheit) {
-    case eh::Durchfluss_kg_s:
-    case eh::Durchfluss_l_s:
+    switch (durchflussStellen(einheit)) {
+    case 2:
         return Muster2;
-    case eh::Durchfluss_l_h:
-    case eh::Durchfluss_kg_h:
+    case 0:
         return Muster0;
     default:
         return Muster1;
@@ -51,6 +49,20 @@ const QString& durchflussMuster(int einheit)
 }
 
 } // namespace
+
+int durchflussStellen(int einheit)
+{
+    switch (einheit) {
+    case eh::Durchfluss_kg_s:
+    case eh::Durchfluss_l_s:
+        return 2;
+    case eh::Durchfluss_l_h:
+    case eh::Durchfluss_kg_h:
+        return 0;
+    default:
+        return 1;
+    }
+}
 
 double durchflussNachLpm(double wert, int einheit, double rho)
 {

@@ -13,6 +13,7 @@ namespace rating {
 double durchflussNachLpm(double wert, int einheit, double rho);        // display unit → l/min
 double durchflussInEinheit(double lpm, int einheit, double rho);       // l/min → display unit
 QString durchflussText(double lpm, int einheit, double rho, const QLocale& locale);
+int durchflussStellen(int einheit); // decimals a flow is shown with in the unit
 
 QString druckText(double pa, int einheit, const QLocale& locale);
 double druckBarInEinheit(double bar, int einheit);

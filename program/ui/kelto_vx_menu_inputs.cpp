@@ -87,7 +87,8 @@ void Kelto_VX_Menu::connectHandlers()
     for (QLineEdit* f : {TB_Durchfluss, TB_T_in, TB_T_Umgebung, TB_KLeistung}) {
         f->installEventFilter(this);
         connect(f, &QLineEdit::textEdited, this, [this, f] { m_edited[f] = true; });
-        auto* rule = new NumericFieldValidator(f, f == TB_T_Umgebung, m_zustand.Texte.DezimalTrenner);
+        auto* rule = new NumericFieldValidator(f, f == TB_T_Umgebung, m_zustand.Texte.DezimalTrenner,
+                                               m_zustand.locale.groupSeparator());
         rule->setHinweis([this] {
             const texts::Texte& t = m_zustand.Texte;
             return texts::textInSprache(t.Text_690, t.SprachNr).arg(t.DezimalTrenner);

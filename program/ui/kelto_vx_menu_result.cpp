@@ -348,7 +348,8 @@ QString Kelto_VX_Menu::wasHilft(DurchflussWarnung grenze, const QString& grenzWe
 {
     // Not the one size's limit, which may lie far above what the series needs: the lowest flow at
     // which some size of the series rejects the heat at this speed, as shown (rounded so that the
-    // flow shown does it too), else the flows the series is made for.
+    // flow shown does it too, with more decimals where the unit's step is too coarse), else the
+    // flows the series is made for.
     rating::KuehlerDaten& k = m_zustand.KuehlerDaten;
     catalogue::KDaten_Tab& kd = m_zustand.KDaten_Tab;
     catalogue::KDaten_HC_Tab& hc = m_zustand.KDaten_HC_Tab;
@@ -357,22 +358,8 @@ QString Kelto_VX_Menu::wasHilft(DurchflussWarnung grenze, const QString& grenzWe
     const QString einheit = LA_Q_EH[0]->text();
     const auto zeigen = [&](double lpm) { return anzeige([&] { return rating::Durchfluss_EH_anzeigen(k, lpm, loc); }); };
     QString hilfe;
-    if (const std::optional<double> q = kleinsterTragenderDurchfluss(k, kd, hc, k.Durchfluss)) {
-        double wert = *q;
-        QString text = zeigen(wert);
-        for (int i = 0; i < 200; ++i) {
-            double gezeigt = 0;
-            try {
-                gezeigt = rating::Durchfluss_EH_einlesen(k, text, loc);
-            } catch (const std::exception&) {
-                break;
-            }
-            if (baureiheTraegtLast(k, kd, hc, gezeigt))
-                break;
-            wert *= 1.001;
-            text = zeigen(wert);
-        }
-        hilfe = tragenderDurchflussText(t, text, einheit);
+    if (const std::optional<QString> q = tragenderDurchflussAlsText(k, kd, hc, k.Durchfluss, loc)) {
+        hilfe = tragenderDurchflussText(t, *q, einheit);
     } else if (const auto bereich = durchflussBereich(k, kd, hc)) {
         hilfe = durchflussBereichText(t, zeigen(bereich->first), zeigen(bereich->second), einheit);
     } else {

@@ -67,7 +67,7 @@ LeistgVorgBasis::LeistgVorgBasis(Umgebung umgebung, const QString& objectName, Q
 
 void LeistgVorgBasis::eingabeZeile(int row, QLabel* label, QLineEdit* field, QLabel* unit, bool minus)
 {
-    auto* rule = new NumericFieldValidator(field, minus, m_trenner);
+    auto* rule = new NumericFieldValidator(field, minus, m_trenner, m_u.locale.groupSeparator());
     rule->setHinweis([this] { return text(m_u.Texte.Text_690).arg(m_trenner); });
     field->setAlignment(Qt::AlignRight);
     field->setMinimumWidth(90);

@@ -5,6 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMouseEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -16,9 +19,10 @@
 
 namespace ui {
 
-NumericFieldValidator::NumericFieldValidator(QLineEdit* field, bool allowMinus, const QString& DezimalTrenner)
+NumericFieldValidator::NumericFieldValidator(QLineEdit* field, bool allowMinus, const QString& DezimalTrenner,
+                                             const QString& Gruppentrenner)
     : QValidator(field), m_field(field), m_allowMinus(allowMinus), m_DezimalTrenner(DezimalTrenner),
-      m_text(field->text())
+      m_Gruppentrenner(Gruppentrenner), m_text(field->text())
 {
     connect(field, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_text = text;
@@ -41,35 +45,32 @@ void NumericFieldValidator::programText(const QString& text)
     m_programWrite = false;
 }
 
+Zahlregel NumericFieldValidator::regel() const
+{
+    return Zahlregel{m_DezimalTrenner, m_Gruppentrenner, m_allowMinus};
+}
+
 QValidator::State NumericFieldValidator::validate(QString& input, int& pos) const
 {
     if (m_programWrite)
         return Acceptable;
-    if (keepInsertion(m_text, input, m_allowMinus, m_DezimalTrenner))
-        return Acceptable;
     const Einfuegung e = eingefuegt(m_text, input);
-    const qsizetype nachher = input.size();
-    const QString neu = input.mid(e.anfang, nachher - e.anfang - e.ende);
-    // A "." typed where the separator is "," means the separator (as on many keypads, and as
-    // English habit types it): it becomes "," while the field holds none. Dropped, the digits
-    // would run together into a value ten or a hundred times too large.
-    if (neu == QLatin1String(".") && m_DezimalTrenner.startsWith(QLatin1Char(','))) {
-        const QString rest = input.left(e.anfang) + input.right(e.ende);
-        if (rest.contains(QLatin1Char(',')))
-            return Invalid;
-        input[e.anfang] = QLatin1Char(',');
-        return keepInsertion(m_text, input, m_allowMinus, m_DezimalTrenner) ? Acceptable : Invalid;
+    const qsizetype neuLaenge = input.size() - e.anfang - e.ende;
+    if (neuLaenge <= 0)
+        return Acceptable; // only removed
+    // The keys, pastes, drops and input methods the event filter sees arrive here as the rule
+    // reads them already; what comes another way (the field's own paste slot) is read here: one
+    // character as typed, more as inserted whole. A change of the text here costs the field its
+    // undo history, which is why the event filter does the reading where it can.
+    const Eingabeart art = neuLaenge == 1 ? Eingabeart::Getippt : Eingabeart::Eingefuegt;
+    const std::optional<Aenderung> a =
+        feldNach(m_text, e.anfang, m_text.size() - e.ende, QStringView(input).mid(e.anfang, neuLaenge), art, regel());
+    if (!a)
+        return Invalid;
+    if (a->text != input) {
+        input = a->text;
+        pos = static_cast<int>(e.anfang + a->eingesetzt.size());
     }
-    // What was inserted, without the white space around it: a spreadsheet cell copies "25" with a
-    // line break, a text often " 25 ". The rule then judges what was meant.
-    const QString getrimmt = neu.trimmed();
-    if (getrimmt.size() == neu.size())
-        return Invalid;
-    const QString kandidat = input.left(e.anfang) + getrimmt + input.right(e.ende);
-    if (!keepInsertion(m_text, kandidat, m_allowMinus, m_DezimalTrenner))
-        return Invalid;
-    input = kandidat;
-    pos = static_cast<int>(e.anfang + getrimmt.size());
     return Acceptable;
 }
 
@@ -82,6 +83,75 @@ void NumericFieldValidator::verweigert()
         QToolTip::showText(m_field->mapToGlobal(QPoint(0, m_field->height())), m_letzterHinweis, m_field);
 }
 
+bool NumericFieldValidator::eingeben(QStringView neu, Eingabeart art, bool selbstWennGleich)
+{
+    const auto [von, bis] = auswahl();
+    const std::optional<Aenderung> a = feldNach(m_field->text(), von, bis, neu, art, regel());
+    if (!a) {
+        verweigert();
+        return true;
+    }
+    if (!selbstWennGleich && a->eingesetzt == neu)
+        return false;
+    // An inserted text is one step of the undo history, as the field's own paste makes it; a typed
+    // key joins the keys typed before it.
+    if (art == Eingabeart::Eingefuegt)
+        schrittBeenden();
+    m_field->insert(a->eingesetzt);
+    if (art == Eingabeart::Eingefuegt)
+        schrittBeenden();
+    return true;
+}
+
+void NumericFieldValidator::schrittBeenden()
+{
+    // The field ends an undo step where its cursor moves; there and back, the selection as it was.
+    if (m_field->text().isEmpty())
+        return;
+    const int cursor = m_field->cursorPosition();
+    const int anfang = m_field->selectionStart();
+    const int laenge = m_field->hasSelectedText() ? int(m_field->selectedText().size()) : 0;
+    m_field->setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
+    auswahlSetzen(cursor, anfang, laenge);
+}
+
+void NumericFieldValidator::auswahlSetzen(int cursor, int anfang, int laenge)
+{
+    if (laenge == 0)
+        m_field->setCursorPosition(cursor);
+    else if (cursor == anfang)
+        m_field->setSelection(anfang + laenge, -laenge);
+    else
+        m_field->setSelection(anfang, laenge);
+}
+
+std::pair<qsizetype, qsizetype> NumericFieldValidator::auswahl() const
+{
+    if (m_field->hasSelectedText())
+        return {m_field->selectionStart(), m_field->selectionEnd()};
+    return {m_field->cursorPosition(), m_field->cursorPosition()};
+}
+
+void NumericFieldValidator::einfuegen(QClipboard::Mode mode)
+{
+    if (m_field->isReadOnly())
+        return;
+    const QString clip = QGuiApplication::clipboard()->text(mode);
+    if (clip.isEmpty() && !m_field->hasSelectedText())
+        return;
+    // The field's own paste keeps a paste one step of its own in the undo history; only a text
+    // the rule reads otherwise (white space around it, other digits) goes in as read.
+    if (mode == QClipboard::Clipboard) {
+        const auto [von, bis] = auswahl();
+        const std::optional<Aenderung> a = feldNach(m_field->text(), von, bis, clip, Eingabeart::Eingefuegt, regel());
+        if (a && a->eingesetzt == clip) {
+            m_field->paste();
+            return;
+        }
+    }
+    eingeben(clip, Eingabeart::Eingefuegt, true);
+}
+
 bool NumericFieldValidator::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_field)
@@ -92,28 +162,95 @@ bool NumericFieldValidator::eventFilter(QObject* watched, QEvent* event)
             stepChecked(key->matches(QKeySequence::Undo));
             return true;
         }
-    } else if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        if (m_field->isReadOnly())
+            return false;
+        if (key->matches(QKeySequence::Paste)) {
+            einfuegen(QClipboard::Clipboard);
+            return true;
+        }
+        const QString text = key->text();
+        if (text.isEmpty() || !text.at(0).isPrint())
+            return false;
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        if ((mods & Qt::KeypadModifier) && text.size() == 1 && !text.at(0).isDigit()
+            && !QStringLiteral("+-*/").contains(text.at(0))) {
+            // The keypad's decimal key types the field's separator, whatever the layout puts on it
+            // ("." on a US keypad, "," on a German one).
+            const QString trenner = m_DezimalTrenner.isEmpty() ? QStringLiteral(".") : m_DezimalTrenner.left(1);
+            eingeben(trenner, Eingabeart::Getippt, true);
+            return true;
+        }
+        // Shortcuts are not typing (AltGr may come as Ctrl+Alt).
+        if ((mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier))
+            return false;
+        return eingeben(text, Eingabeart::Getippt, false);
+    }
+    if (event->type() == QEvent::InputMethod) {
+        auto* im = static_cast<QInputMethodEvent*>(event);
+        if (im->commitString().isEmpty() || m_field->isReadOnly())
+            return false;
+        // What an input method commits is typed: full-width "２．５" is 2.5.
+        auto [von, bis] = auswahl();
+        if (!m_field->hasSelectedText() && im->replacementLength() > 0) {
+            von += im->replacementStart();
+            bis = von + im->replacementLength();
+        }
+        const std::optional<Aenderung> a =
+            feldNach(m_field->text(), von, bis, im->commitString(), Eingabeart::Getippt, regel());
+        if (a && a->eingesetzt == im->commitString())
+            return false;
+        QInputMethodEvent gelesen(im->preeditString(), im->attributes());
+        if (a)
+            gelesen.setCommitString(a->eingesetzt, im->replacementStart(), im->replacementLength());
+        static_cast<QObject*>(m_field)->event(&gelesen);
+        if (!a)
+            verweigert();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        // The middle button pastes the selection of the X server.
+        const auto* maus = static_cast<QMouseEvent*>(event);
+        if (maus->button() != Qt::MiddleButton || m_field->isReadOnly() || !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        m_field->deselect();
+        return eingeben(QGuiApplication::clipboard()->text(QClipboard::Selection), Eingabeart::Eingefuegt, false);
+    }
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         // Text from elsewhere that the rule would refuse where it would land is not offered a drop:
         // the pointer says so while dragging, and the source is told that nothing was taken.
         auto* drag = static_cast<QDragMoveEvent*>(event);
         if (drag->source() != m_field && drag->mimeData() != nullptr && drag->mimeData()->hasText()
             && !m_field->isReadOnly()) {
             const int an = m_field->cursorPositionAt(drag->position().toPoint());
-            QString kandidat = m_text;
-            kandidat.insert(an, drag->mimeData()->text());
-            int pos = an;
-            if (validate(kandidat, pos) != Acceptable) {
+            if (!feldNach(m_text, an, an, drag->mimeData()->text(), Eingabeart::Eingefuegt, regel())) {
                 drag->setDropAction(Qt::IgnoreAction);
                 drag->ignore();
                 return true;
             }
         }
     } else if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->source() != m_field && drop->mimeData() != nullptr && drop->mimeData()->hasText()
+            && !m_field->isReadOnly()) {
+            // Text from elsewhere goes in as the rule reads it, at the point of the drop.
+            const int an = m_field->cursorPositionAt(drop->position().toPoint());
+            const std::optional<Aenderung> a =
+                feldNach(m_text, an, an, drop->mimeData()->text(), Eingabeart::Eingefuegt, regel());
+            if (!a) {
+                drop->setDropAction(Qt::IgnoreAction);
+                drop->ignore();
+                return true;
+            }
+            m_field->deselect();
+            m_field->setCursorPosition(an);
+            eingeben(drop->mimeData()->text(), Eingabeart::Eingefuegt, true);
+            drop->acceptProposedAction();
+            return true;
+        }
         // The field accepts every drop that carries text, whether its rule took the text or not; a
         // source offering a move would then delete what never arrived. A drop that changed nothing
         // (its own text dropped where it was, or one the drag did not foresee) is refused: no
         // action at all.
-        auto* drop = static_cast<QDropEvent*>(event);
         const QString vorher = m_field->text();
         static_cast<QObject*>(m_field)->event(drop);
         if (m_field->text() == vorher) {
@@ -145,12 +282,7 @@ void NumericFieldValidator::stepChecked(bool undo)
         int pos = m_field->cursorPosition();
         passes = validate(text, pos) == Acceptable;
         step(!undo);
-        if (selLength == 0)
-            m_field->setCursorPosition(cursor);
-        else if (cursor == selStart)
-            m_field->setSelection(selStart + selLength, -selLength);
-        else
-            m_field->setSelection(selStart, selLength);
+        auswahlSetzen(cursor, selStart, selLength);
     }
     if (passes)
         step(undo);
@@ -158,7 +290,7 @@ void NumericFieldValidator::stepChecked(bool undo)
 
 void NumericFieldValidator::showContextMenu(const QPoint& globalPos)
 {
-    // The field's own menu, with its undo and redo items held to the rule as the keys are. Qt
+    // The field's own menu, with its undo, redo and paste items held to the rule as the keys are. Qt
     // connects them by name (Qt 6.4) or by member pointer (later releases).
     QMenu* menu = m_field->createStandardContextMenu();
     for (QAction* item : menu->actions()) {
@@ -168,6 +300,9 @@ void NumericFieldValidator::showContextMenu(const QPoint& globalPos)
         else if (disconnect(item, SIGNAL(triggered()), m_field, SLOT(redo()))
                  || disconnect(item, &QAction::triggered, m_field, &QLineEdit::redo))
             connect(item, &QAction::triggered, this, [this] { stepChecked(false); });
+        else if (disconnect(item, SIGNAL(triggered()), m_field, SLOT(paste()))
+                 || disconnect(item, &QAction::triggered, m_field, &QLineEdit::paste))
+            connect(item, &QAction::triggered, this, [this] { einfuegen(QClipboard::Clipboard); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(globalPos);

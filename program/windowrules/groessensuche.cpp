@@ -2,6 +2,8 @@
 
 #include "program/rating/enginemessages.h"
 #include "program/rating/selection.h"
+#include "program/rating/units.h"
+#include "common/format.h"
 #include "program/windowrules/ergebnisaufruf.h"
 
 #include <algorithm>
@@ -145,6 +147,36 @@ std::optional<double> kleinsterTragenderDurchfluss(const rating::KuehlerDaten& k
             tief = mitte;
     }
     return hoch;
+}
+
+std::optional<QString> tragenderDurchflussAlsText(const rating::KuehlerDaten& k, catalogue::KDaten_Tab& kd,
+                                                  catalogue::KDaten_HC_Tab& hc, double ab, const QLocale& locale)
+{
+    const std::optional<double> q = kleinsterTragenderDurchfluss(k, kd, hc, ab);
+    if (!q)
+        return std::nullopt;
+    const int einheit = k.EH_Durchfluss;
+    const double wert = rating::durchflussInEinheit(*q, einheit, rating::dichteBeiTin(k));
+    const int stellen = rating::durchflussStellen(einheit);
+    for (int d = stellen; d <= stellen + 6; ++d) {
+        const double schritt = std::pow(10.0, -d);
+        const QString muster = d == 0 ? QStringLiteral("#0") : QStringLiteral("#0.") + QString(d, QLatin1Char('0'));
+        // Up to the step and a step or two more: a flow read back a hair below the lowest flow
+        // that helps may not help.
+        const double erster = std::ceil(wert / schritt - 1e-6) * schritt;
+        for (int n = 0; n < 3; ++n) {
+            const QString text = common::formatValue(erster + n * schritt, muster, locale);
+            double gelesen = 0;
+            try {
+                gelesen = rating::Durchfluss_EH_einlesen(k, text, locale);
+            } catch (const std::exception&) {
+                break;
+            }
+            if (baureiheTraegtLast(k, kd, hc, gelesen))
+                return text;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace ui

@@ -7,6 +7,9 @@
 #include "program/catalogue/kdaten_tab.h"
 #include "program/rating/kuehlerdaten.h"
 
+#include <QLocale>
+#include <QString>
+
 #include <optional>
 #include <utility>
 
@@ -47,5 +50,13 @@ bool baureiheTraegtLast(const rating::KuehlerDaten& k, catalogue::KDaten_Tab& kd
 // the load (baureiheTraegtLast); none when no such flow does. Found to within a thousandth.
 std::optional<double> kleinsterTragenderDurchfluss(const rating::KuehlerDaten& k, catalogue::KDaten_Tab& kd,
                                                    catalogue::KDaten_HC_Tab& hc, double ab);
+
+// The flow to name when the series finds no size for the load at the flow `ab` (l/min): the
+// lowest flow that helps (kleinsterTragenderDurchfluss) as text in the flow unit EH_Durchfluss,
+// such that the field reads it back as a flow at which the series rejects the load. Rounded up to
+// the unit's step; where that step is too coarse (the flows that help end before the next step),
+// with as many decimals more as it takes. None when no such flow is found.
+std::optional<QString> tragenderDurchflussAlsText(const rating::KuehlerDaten& k, catalogue::KDaten_Tab& kd,
+                                                  catalogue::KDaten_HC_Tab& hc, double ab, const QLocale& locale);
 
 } // namespace ui

@@ -144,7 +144,7 @@ TEST_F(DeutscherDesktopX11, HeatLoadDialogsHandOverWhatTheirInputsShow)
     EXPECT_EQ(tank.TB_VLeistg->text(), rating::Leistung_EH_anzeigen(k(), *tank.gespeicherteLeistung(), zustand->locale));
 
     // Inputs without a number: no result, and the take-over hands over nothing.
-    for (const char* keineZahl : {"", ",", "2,5,"}) {
+    for (const char* keineZahl : {"", ","}) {
         SCOPED_TRACE(keineZahl);
         ASSERT_TRUE(tippen(tank.TB_d_Zeit, QString::fromLatin1(keineZahl), false));
         EXPECT_TRUE(tank.TB_VLeistg->text().isEmpty());

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -15,9 +16,11 @@ struct Feld {
     QLineEdit field;
     ui::NumericFieldValidator* rule;
     int verweigert = 0; // changes refused so far
-    explicit Feld(const char* sep, bool minus = false) : trenner(QString::fromLatin1(sep))
+    // The desktop groups digits with "." where its separator is ",", and with "," where it is ".".
+    explicit Feld(const char* sep, bool minus = false) : trenner(QString::fromUtf8(sep))
     {
-        rule = new ui::NumericFieldValidator(&field, minus, trenner);
+        rule = new ui::NumericFieldValidator(&field, minus, trenner,
+                                             trenner == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(","));
         rule->setHinweis([this] {
             ++verweigert;
             return QStringLiteral("only digits and ") + trenner;
@@ -90,5 +93,37 @@ TEST(Dezimalzeichen, RefusedPasteLeavesTheFieldAndSaysSo)
         const bool refused = QString::fromLatin1(f.steht) == QLatin1String("7");
         EXPECT_EQ(feld.verweigert, refused ? 1 : 0);
         EXPECT_EQ(feld.rule->letzterHinweis(), refused ? QStringLiteral("only digits and ") + f.trenner : QString());
+    }
+}
+
+// What an input method commits is typed: full-width digits and "．" (Japanese or Chinese input in
+// full-width mode) are the digits and the separator they stand for; what is no number is refused,
+// and the field's undo history holds the commit as one typed text.
+TEST(Dezimalzeichen, InputMethodCommitsAreReadAsTheDigitsTheyAre)
+{
+    struct Fall {
+        const char* trenner;
+        const char* commit;
+        const char* steht; // after committing into "7"
+    };
+    const Fall faelle[] = {
+        {",", "２．５", "72,5"},
+        {".", "２．５", "72.5"},
+        {"\xD9\xAB", "\xD9\xA2\xD9\xAB\xD9\xA5", "72\xD9\xAB" "5"}, // Arabic-Indic 2٫5 on an Arabic desktop
+        {",", "１０００", "71000"},
+        {",", "ｘ", "7"},
+        {",", "２，５，", "7"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.trenner) + " " + f.commit);
+        Feld feld(f.trenner);
+        QTest::keyClicks(&feld.field, QStringLiteral("7"));
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(f.commit));
+        QApplication::sendEvent(&feld.field, &commit);
+        EXPECT_EQ(feld.field.text(), QString::fromUtf8(f.steht));
+        EXPECT_EQ(feld.verweigert, QString::fromUtf8(f.steht) == QLatin1String("7") ? 1 : 0);
+        feld.field.undo();
+        EXPECT_EQ(feld.field.text(), QString());
     }
 }

@@ -5,6 +5,7 @@
 #include "program/catalogue/kdaten_tab.h"
 #include "program/rating/selection.h"
 #include "program/rating/stoffwerte.h"
+#include "program/rating/units.h"
 #include "program/texts/textcatalogue.h"
 #include "program/windowrules/durchflussgrenze.h"
 #include "program/windowrules/ergebnisaufruf.h"
@@ -47,6 +48,7 @@ struct Grenzen : ::testing::Test {
 
     common::RecordingMessageBoxes boxes;
     rating::KuehlerDaten k;
+    int einheit = rating::eh::Durchfluss_l_min; // the flow unit of the window
 
     // The search command's order: search, completion pass, result computation of the row found.
     Ergebnis rechnen(const Punkt& p)
@@ -54,6 +56,7 @@ struct Grenzen : ::testing::Test {
         kd.Region_US = p.us;
         catalogue::setzeHydroStufe(hc, p.stufe);
         k = rating::KuehlerDaten{};
+        k.EH_Durchfluss = einheit;
         k.Kuehler_Baureihe = p.baureihe;
         k.Durchfluss = p.Q;
         k.T_in = p.T_in;
@@ -316,6 +319,72 @@ TEST_F(Grenzen, NoResultNamesTheLowestFlowThatHelps)
     const auto bereich = durchflussBereich(k, kd, hc);
     ASSERT_TRUE(bereich);
     EXPECT_LT(bereich->first, bereich->second);
+}
+
+// The flow the no-result message names, typed into the field in its unit, is a result that carries
+// the load: in kg/s and l/s too, whose step of 0.01 is coarse for small flows (rounded to the step,
+// 0.01 kg/s named for the point below carried nothing).
+TEST_F(Grenzen, NamedFlowCarriesTheLoadAsTypedInEveryUnit)
+{
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    // What the field reads from `text` and what the search command shows at that flow.
+    const auto getippt = [&](Punkt p, const QString& text) {
+        p.Q = rating::Durchfluss_EH_einlesen(k, text, deutsch);
+        return rechnen(p);
+    };
+    const auto traegt = [](const Ergebnis& r) {
+        return r.zeile >= 0 && !r.w.keineLeistung && !r.w.leistungNichtAbfuehrbar && r.w.Leistg_Reserve >= 0;
+    };
+
+    // EU, DC 12 V, ISO VG 32, 90/40 degC, 1 kW at 0.005 kg/s: no result. 0.01 kg/s does not carry
+    // the load either, so the message names more.
+    einheit = rating::eh::Durchfluss_kg_s;
+    Punkt punkt{false, catalogue::DC_12V, 1, 0, 90, 40, 1000, 0};
+    rechnen(punkt);
+    punkt.Q = rating::Durchfluss_EH_einlesen(k, QStringLiteral("0,005"), deutsch);
+    const Ergebnis ohne = rechnen(punkt);
+    ASSERT_GE(ohne.zeile, 0);
+    ASSERT_TRUE(ohne.w.keineLeistung);
+    const Ergebnis bei001 = getippt(punkt, QStringLiteral("0,01"));
+    EXPECT_FALSE(traegt(bei001));
+    rechnen(punkt);
+    const std::optional<QString> genannt = tragenderDurchflussAlsText(k, kd, hc, punkt.Q, deutsch);
+    ASSERT_TRUE(genannt);
+    EXPECT_NE(*genannt, "0,01");
+    EXPECT_TRUE(traegt(getippt(punkt, *genannt))) << genannt->toStdString();
+
+    // Every series, both regions, both units, small flows and loads around the smallest sizes.
+    const long serien[] = {catalogue::DC_12V, catalogue::DC_24V, catalogue::AC_Optim, catalogue::AC_Optim_LowNoise,
+        catalogue::AC_Rough, catalogue::AC_Rough_LowNoise, catalogue::Hydro_Optim, catalogue::Hydro_Rough};
+    int ohneErgebnis = 0;
+    for (int e : {rating::eh::Durchfluss_kg_s, rating::eh::Durchfluss_l_s}) {
+        einheit = e;
+        for (bool us : {false, true})
+            for (long s : serien)
+                for (double q : {0.002, 0.005, 0.01, 0.02, 0.05, 0.1})
+                    for (double last : {300.0, 1000.0, 3000.0, 10000.0})
+                        for (auto [tIn, tU] : {std::pair{90.0, 40.0}, {60.0, 30.0}, {40.0, 20.0}}) {
+                            const bool hydraulik = s == catalogue::Hydro_Optim || s == catalogue::Hydro_Rough;
+                            Punkt p{us, s, hydraulik ? 2 : 1, 0, tIn, tU, last, 0};
+                            rechnen(p);
+                            p.Q = rating::durchflussNachLpm(q, e, rating::dichteBeiTin(k));
+                            const Ergebnis r = rechnen(p);
+                            if (r.zeile < 0 || !r.w.keineLeistung)
+                                continue;
+                            ++ohneErgebnis;
+                            const std::optional<QString> text = tragenderDurchflussAlsText(k, kd, hc, p.Q, deutsch);
+                            if (!text)
+                                continue; // no flow helps: the message names the series' flows
+                            const std::string wo = std::to_string(s) + (us ? " US " : " EU ") + std::to_string(q)
+                                + (e == rating::eh::Durchfluss_kg_s ? " kg/s " : " l/s ") + std::to_string(last)
+                                + " W " + std::to_string(tIn) + "/" + std::to_string(tU) + ": " + text->toStdString();
+                            const qsizetype stellen = text->size() - text->indexOf(QLatin1Char(',')) - 1;
+                            EXPECT_GE(stellen, 2) << wo;
+                            p.stufe = r.stufe; // the search typing goes on from the speed shown
+                            EXPECT_TRUE(traegt(getippt(p, *text))) << wo;
+                        }
+    }
+    EXPECT_GT(ohneErgebnis, 0);
 }
 
 // The speed spinner offers the speeds some size of a series runs at; no size runs at step 8.
