@@ -585,7 +585,7 @@ PackageParts buildDocxPackage(Document& doc)
         if (tpl) {
             // The sections before the last keep their properties inside the blocks: references go
             // in first, where the section properties begin with them.
-            static const QRegularExpression sectionStart(QStringLiteral("<w:sectPr\\b[^>]*?(/?)>"));
+            static const QRegularExpression sectionStart(QStringLiteral("<w:sectPr\\b(?:[^>\"']|\"[^\"]*\"|'[^']*')*?(/?)>"));
             qsizetype from = 0;
             for (const QStringList& without : tpl->innerSectionsWithoutFooter) {
                 const QRegularExpressionMatch m = sectionStart.match(bodyBlocks, from);

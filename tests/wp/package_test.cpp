@@ -726,8 +726,9 @@ TEST(WpTemplate, EveryFooterOfEverySectionGetsTheReportsFooter)
     EXPECT_LT(letzte.indexOf(QStringLiteral("Projekt")), letzte.indexOf(QStringLiteral("Fusszeile")));
     EXPECT_GE(letzte.indexOf(QStringLiteral("Projekt")), 0);
 
-    // A first section without any footer gets the report's, and a self-closed one too.
-    for (const QByteArray& erste : {QByteArray("<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/></w:sectPr>"), QByteArray("<w:sectPr/>")}) {
+    // A first section without any footer gets the report's, also one self-closed or with a ">" in a value.
+    for (const QByteArray& erste : {QByteArray("<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/></w:sectPr>"), QByteArray("<w:sectPr/>"),
+                                    QByteArray("<w:sectPr w:rsidR=\"a>b\"/>")}) {
         SCOPED_TRACE(erste.toStdString());
         const QString ohne = vorlage(dir.filePath(QStringLiteral("ohne.dotx")), [&](wp::PackageParts& teile) {
             ersetzen(teile, QStringLiteral("word/document.xml"), "<w:body>", "<w:body><w:p><w:pPr>" + erste + "</w:pPr></w:p>");
