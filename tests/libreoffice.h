@@ -211,6 +211,9 @@ public:
 
     QString folder() const { return m_dir.path(); }
 
+    // A variable the office runs with from now on (FONTCONFIG_FILE for the fonts a desktop has).
+    void setEnvironment(const QString& name, const QString& value) { m_extra.insert(name, value); }
+
 private:
     QProcessEnvironment environment() const
     {
@@ -220,6 +223,8 @@ private:
         env.remove(QStringLiteral("XDG_CACHE_HOME"));
         // The office's own temporary files stay in this folder too: a crashed office leaves them.
         env.insert(QStringLiteral("TMPDIR"), m_dir.filePath(QStringLiteral("tmp")));
+        for (const QString& name : m_extra.keys())
+            env.insert(name, m_extra.value(name));
         return env;
     }
 
@@ -242,6 +247,7 @@ private:
     }
 
     QTemporaryDir m_dir;
+    QProcessEnvironment m_extra;
     QString m_program;
     QString m_pdftotext;
 };

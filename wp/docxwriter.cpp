@@ -2,6 +2,7 @@
 #include "wp/document.h"
 #include "wp/templatepackage.h"
 #include <QMap>
+#include <QRegularExpression>
 #include <set>
 #include <cmath>
 
@@ -54,14 +55,38 @@ QString namespaces()
 // Writes the stories of one part; collects the part's picture relationships.
 class PartWriter {
 public:
-    explicit PartWriter(QString relPrefix) : m_relPrefix(std::move(relPrefix)) {}
+    // `headerFooter`: the stories go into a header or footer part.
+    explicit PartWriter(QString relPrefix, bool headerFooter = false)
+        : m_relPrefix(std::move(relPrefix)), m_headerFooter(headerFooter)
+    {
+    }
 
     QString story(const Story& s)
     {
         QString out;
         for (const Block& block : s.blocks)
             out += block.paragraph ? paragraph(*block.paragraph) : table(*block.table);
+        // A break at the story's end begins a page of its own.
+        if (std::exchange(m_breakPending, false))
+            out += QStringLiteral("<w:p><w:pPr><w:pageBreakBefore/></w:pPr></w:p>");
         return out;
+    }
+
+    // The body's story. A document ends with a paragraph, so one that ends with a table has an
+    // empty paragraph after it that holds nothing of the reader's: it is written 1 pt high, and the
+    // table keeps with it, so that it never takes a page of its own.
+    QString body(const Story& s)
+    {
+        const std::size_t n = s.blocks.size();
+        const bool tail = n >= 2 && s.blocks[n - 2].table && s.blocks[n - 1].paragraph && s.blocks[n - 1].paragraph->inlines.empty();
+        if (!tail)
+            return story(s);
+        QString out;
+        for (std::size_t i = 0; i + 2 < n; ++i)
+            out += s.blocks[i].paragraph ? paragraph(*s.blocks[i].paragraph) : table(*s.blocks[i].table);
+        out += table(*s.blocks[n - 2].table, true);
+        return out + QStringLiteral("<w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"20\" w:lineRule=\"exact\"/>"
+                                    "<w:rPr><w:sz w:val=\"2\"/><w:szCs w:val=\"2\"/></w:rPr></w:pPr></w:p>");
     }
 
     // media index -> relationship id of this part
@@ -88,10 +113,12 @@ private:
         return p.isEmpty() ? QString() : QStringLiteral("<w:rPr>%1</w:rPr>").arg(p);
     }
 
-    static QString paragraphProperties(const Paragraph& par, bool keepNext)
+    static QString paragraphProperties(const Paragraph& par, bool keepNext, bool breakBefore = false)
     {
         const ParaFormat& f = par.format;
         QString p = keepNext ? QStringLiteral("<w:keepNext/>") : QString();
+        if (breakBefore)
+            p += QStringLiteral("<w:pageBreakBefore/>");
         if (!f.leftTabStops.empty()) {
             p += QStringLiteral("<w:tabs>");
             for (double stop : f.leftTabStops)
@@ -131,10 +158,31 @@ private:
         return p.isEmpty() ? QString() : QStringLiteral("<w:pPr>%1</w:pPr>").arg(p);
     }
 
+    // A page break is written as the start of a new page at the paragraph after it: the next one
+    // of the story (the first of the table that follows, too) or, after text, what follows the
+    // break in its own paragraph of the same format. Such a paragraph that the text's flow has put
+    // at the top of a page already starts no further page, where a break character on a line of
+    // its own (after a block that filled the page) would leave a page with nothing but the footer.
     QString paragraph(const Paragraph& par)
     {
-        QString out = QStringLiteral("<w:p>") + paragraphProperties(par, m_keepNext);
-        for (const Inline& item : par.inlines) {
+        // Whether there is something to show before the first break, and after the last.
+        const auto visible = [](const Inline& item) {
+            return !std::holds_alternative<PageBreak>(item) && !(std::holds_alternative<Run>(item) && std::get<Run>(item).text.isEmpty());
+        };
+        const auto firstBreak = std::find_if(par.inlines.begin(), par.inlines.end(),
+                                             [](const Inline& i) { return std::holds_alternative<PageBreak>(i); });
+        const bool breakFirst = firstBreak != par.inlines.end() && std::none_of(par.inlines.begin(), firstBreak, visible);
+        const auto lastBreak = std::find_if(par.inlines.rbegin(), par.inlines.rend(),
+                                            [](const Inline& i) { return std::holds_alternative<PageBreak>(i); });
+        const bool breakLast = lastBreak != par.inlines.rend() && std::none_of(par.inlines.rbegin(), lastBreak, visible)
+                               && !(breakFirst && firstBreak == lastBreak.base() - 1);
+        QString out = QStringLiteral("<w:p>") + paragraphProperties(par, m_keepNext, std::exchange(m_breakPending, false) || breakFirst);
+        for (auto it = par.inlines.begin(); it != par.inlines.end(); ++it) {
+            const Inline& item = *it;
+            if (breakFirst && it <= firstBreak)
+                continue;
+            if (breakLast && it >= lastBreak.base() - 1)
+                break;
             if (const auto* run = std::get_if<Run>(&item)) {
                 out += QStringLiteral("<w:r>%1<w:t xml:space=\"preserve\">%2</w:t></w:r>")
                            .arg(runProperties(run->format), xmlText(run->text));
@@ -143,7 +191,7 @@ private:
             } else if (const auto* br = std::get_if<LineBreak>(&item)) {
                 out += QStringLiteral("<w:r>%1<w:br/></w:r>").arg(runProperties(br->format));
             } else if (std::holds_alternative<PageBreak>(item)) {
-                out += QStringLiteral("<w:r><w:br w:type=\"page\"/></w:r>");
+                out += QStringLiteral("</w:p><w:p>") + paragraphProperties(par, m_keepNext, true);
             } else if (const auto* pic = std::get_if<Picture>(&item)) {
                 out += picture(*pic, par.mark);
             } else if (const auto* fld = std::get_if<Field>(&item)) {
@@ -154,6 +202,7 @@ private:
                            .arg(attr(QStringLiteral("w:instr"), instr), runProperties(fld->format), xmlText(fld->cached));
             }
         }
+        m_breakPending = breakLast;
         return out + QStringLiteral("</w:p>");
     }
 
@@ -189,7 +238,8 @@ private:
             .arg(b.colour.hex());
     }
 
-    QString table(const Table& t)
+    // `keepWithNext`: the last row keeps with what follows the table too.
+    QString table(const Table& t, bool keepWithNext = false)
     {
         std::vector<int> widths;
         for (int c = 1; c <= t.cols; ++c)
@@ -210,9 +260,16 @@ private:
         out += QStringLiteral("</w:tblGrid>");
         const bool diagonals = t.border(BorderDiagonalDown).lineStyle || t.border(BorderDiagonalUp).lineStyle;
         for (int r = 1; r <= t.rows; ++r) {
-            out += t.keepOnOnePage ? QStringLiteral("<w:tr><w:trPr><w:cantSplit/></w:trPr>") : QStringLiteral("<w:tr>");
+            QString rowProperties = t.keepOnOnePage ? QStringLiteral("<w:cantSplit/>") : QString();
+            // LibreOffice lays out a header or footer that begins with a table whose rows have no
+            // height of their own too short: the lines below the table are clipped, in the text
+            // layer but not drawn. A height, which word processors take as a minimum, and which
+            // the row's line exceeds, has it measure the rows.
+            if (m_headerFooter)
+                rowProperties += QStringLiteral("<w:trHeight w:val=\"%1\"/>").arg(twips(rowLineHeight(t, r)));
+            out += rowProperties.isEmpty() ? QStringLiteral("<w:tr>") : QStringLiteral("<w:tr><w:trPr>%1</w:trPr>").arg(rowProperties);
             const bool keepNext = m_keepNext;
-            m_keepNext = keepNext || (t.keepOnOnePage && r < t.rows);
+            m_keepNext = keepNext || (t.keepOnOnePage && r < t.rows) || (keepWithNext && r == t.rows);
             for (int c = 1; c <= t.cols; ++c) {
                 const CellModel& cell = t.cell(r, c);
                 if (cell.span == 0)
@@ -241,7 +298,19 @@ private:
         return out + QStringLiteral("</w:tbl>");
     }
 
+    // The height of one line of the row's largest paragraph mark (12 pt where no size is set).
+    static double rowLineHeight(const Table& t, int row)
+    {
+        double size = 0;
+        for (int c = 1; c <= t.cols; ++c)
+            for (const Paragraph* par : t.cell(row, c).story.paragraphs())
+                size = std::max(size, par->mark.size.value_or(12.0));
+        return size;
+    }
+
     QString m_relPrefix;
+    bool m_headerFooter = false;
+    bool m_breakPending = false; // the next paragraph begins a new page
     QMap<int, QString> m_images;
     bool m_keepNext = false; // the paragraphs written now keep with the next
 };
@@ -365,6 +434,12 @@ void setEntry(std::vector<std::pair<QString, QString>>& list, const QString& key
     list.emplace_back(key, value);
 }
 
+// The number in the name of the report's own footer part of a type.
+int footerNumber(const QString& type)
+{
+    return type == QLatin1String("first") ? 2 : type == QLatin1String("even") ? 3 : 1;
+}
+
 QString imageContentType(const QString& ext)
 {
     return QStringLiteral("image/") + ext;
@@ -450,9 +525,11 @@ PackageParts buildDocxPackage(Document& doc)
     for (const Media& m : doc.media())
         setEntry(defaults, m.extension, imageContentType(m.extension));
 
+    // Writes a header or footer part of the report's own and gives its relationship id; with
+    // `inLastSection` the last section shows it on its pages of that type.
     auto headerFooterPart = [&](const Story& story, const char* root, const QString& name, const QString& relType,
-                                const QString& ctype, const QString& refName, const QString& type) {
-        PartWriter writer(rid + QLatin1String(root));
+                                const QString& ctype, const QString& refName, const QString& type, bool inLastSection) {
+        PartWriter writer(rid + QLatin1String(root), true);
         const QString xml = XmlDecl + QStringLiteral("<w:%1%2>").arg(QLatin1String(root), namespaces())
                             + writer.story(story) + QStringLiteral("</w:%1>").arg(QLatin1String(root));
         parts.emplace_back(QStringLiteral("word/%1").arg(name), xml.toUtf8());
@@ -465,47 +542,75 @@ PackageParts buildDocxPackage(Document& doc)
             id += type.left(1).toUpper() + type.mid(1);
         docRels.push_back({id, relType, name, {}});
         overrides.emplace_back(QStringLiteral("/word/") + name, ctype);
-        // Our part replaces a reference of the same kind and type.
-        references.erase(std::remove_if(references.begin(), references.end(),
-                                        [&](const QString& r) {
-                                            return r.contains(refName) && r.contains(QStringLiteral("w:type=\"%1\"").arg(type));
-                                        }),
-                         references.end());
-        references.prepend(QStringLiteral("<w:%1 w:type=\"%2\" r:id=\"%3\"/>").arg(refName, type, id));
+        if (inLastSection) {
+            // Our part replaces a reference of the same kind and type.
+            references.erase(std::remove_if(references.begin(), references.end(),
+                                            [&](const QString& r) {
+                                                return r.contains(refName) && r.contains(QStringLiteral("w:type=\"%1\"").arg(type));
+                                            }),
+                             references.end());
+            references.prepend(QStringLiteral("<w:%1 w:type=\"%2\" r:id=\"%3\"/>").arg(refName, type, id));
+        }
+        return id;
     };
 
     if (doc.header())
         headerFooterPart(*doc.header(), "hdr", tag.toLower() + QStringLiteral("_header1.xml"), RelHeader, CtHeader,
-                         QStringLiteral("headerReference"), QStringLiteral("default"));
+                         QStringLiteral("headerReference"), QStringLiteral("default"), true);
 
-    // The report's footer goes on every page: in front of the own content of each footer the
-    // template has, and, for a kind of page the template shows (the first page of a section with a
-    // first page of its own, even pages where the settings ask for them) but has no footer for, in
-    // a footer part of its own.
-    std::set<QString> mergedFooters;
+    // The report's footer goes on every page of every section: in front of the own content of each
+    // footer the template has, and, for a kind of page a section shows (every page, the first page
+    // of a section with a first page of its own, even pages where the settings ask for them) but has
+    // no footer for, in a footer part of its own.
+    QString bodyBlocks = tpl ? tpl->bodyBlocks : QString();
     if (doc.footer()) {
+        std::map<QString, QString> ownFooters; // by type: relationship id
+        auto ownFooter = [&](const QString& type, bool inLastSection) {
+            if (!ownFooters.count(type))
+                ownFooters[type] = headerFooterPart(*doc.footer(), "ftr",
+                                                    tag.toLower() + QStringLiteral("_footer%1.xml").arg(footerNumber(type)), RelFooter,
+                                                    CtFooter, QStringLiteral("footerReference"), type, inLastSection);
+            return ownFooters[type];
+        };
         QStringList types{QStringLiteral("default")};
         if (tpl) {
-            for (const auto& [type, part] : tpl->footerParts)
-                mergedFooters.insert(part);
             if (tpl->titlePage)
                 types << QStringLiteral("first");
             if (tpl->evenAndOddFooters)
                 types << QStringLiteral("even");
         }
-        for (int i = 0; i < types.size(); ++i) {
-            if (!tpl || !tpl->footerParts.count(types[i]))
-                headerFooterPart(*doc.footer(), "ftr", tag.toLower() + QStringLiteral("_footer%1.xml").arg(i + 1), RelFooter,
-                                 CtFooter, QStringLiteral("footerReference"), types[i]);
+        for (const QString& type : types)
+            if (!tpl || !tpl->footerParts.count(type))
+                ownFooter(type, true);
+        if (tpl) {
+            // The sections before the last keep their properties inside the blocks: references go
+            // in first, where the section properties begin with them.
+            static const QRegularExpression sectionStart(QStringLiteral("<w:sectPr\\b(?:[^>\"']|\"[^\"]*\"|'[^']*')*?(/?)>"));
+            qsizetype from = 0;
+            for (const QStringList& without : tpl->innerSectionsWithoutFooter) {
+                const QRegularExpressionMatch m = sectionStart.match(bodyBlocks, from);
+                if (!m.hasMatch())
+                    break;
+                QString refs;
+                for (const QString& type : without)
+                    refs += QStringLiteral("<w:footerReference w:type=\"%1\" r:id=\"%2\"/>").arg(type, ownFooter(type, false));
+                if (m.captured(1).isEmpty()) {
+                    bodyBlocks.insert(m.capturedEnd(), refs);
+                } else if (!refs.isEmpty()) {
+                    refs = QStringLiteral(">") + refs + QStringLiteral("</w:sectPr>");
+                    bodyBlocks.replace(m.capturedStart(1), 2, refs);
+                }
+                from = m.capturedEnd() + refs.size();
+            }
         }
     }
 
     PartWriter body(rid + QStringLiteral("Body"));
-    const QString blocks = body.story(doc.body());
+    const QString blocks = body.body(doc.body());
     addImageRels(body, doc, tag, docRels);
     QString documentXml;
     if (tpl)
-        documentXml = tpl->documentHead + tpl->bodyBlocks + blocks + sectionXml(doc, references, tpl->titlePage) + tpl->documentTail;
+        documentXml = tpl->documentHead + bodyBlocks + blocks + sectionXml(doc, references, tpl->titlePage) + tpl->documentTail;
     else
         documentXml = XmlDecl + QStringLiteral("<w:document%1><w:body>").arg(namespaces()) + blocks
                       + sectionXml(doc, references, false) + QStringLiteral("</w:body></w:document>");
@@ -525,9 +630,9 @@ PackageParts buildDocxPackage(Document& doc)
         out.emplace_back(QStringLiteral("word/settings.xml"), settingsXml(doc).toUtf8());
     } else {
         for (const auto& [name, data] : tpl->otherParts) {
-            if (mergedFooters.count(name)) {
+            if (doc.footer() && tpl->allFooterParts.count(name)) {
                 // The report's footer holds no pictures, so the template footer's relationships stay as they are.
-                PartWriter writer(rid + QStringLiteral("Ftr"));
+                PartWriter writer(rid + QStringLiteral("Ftr"), true);
                 out.emplace_back(name, footerOnTemplate(QString::fromUtf8(data), writer.story(*doc.footer())).toUtf8());
             } else {
                 out.emplace_back(name, data);

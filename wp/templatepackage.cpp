@@ -78,18 +78,24 @@ TemplatePackage readTemplateParts(const PackageParts& parts, const QString& path
 
     // Page size, section references and drawing ids of the main part. A body with several
     // sections ends with the one written anew; the others stay inside the blocks as they are.
-    std::map<QString, QString> footerIds;
+    struct Section {
+        std::map<QString, QString> footerIds; // by type
+        bool titlePage = false;
+    };
+    std::vector<Section> sections;
     bool inSection = false;
     scan(*main, path, [&](QXmlStreamReader& r) {
         const auto a = r.attributes();
         if (r.qualifiedName() == QLatin1String("w:sectPr")) {
             inSection = true;
             tpl.references.clear();
-            footerIds.clear();
+            sections.emplace_back();
             tpl.titlePage = false;
         }
-        if (r.qualifiedName() == QLatin1String("w:titlePg") && inSection)
+        if (r.qualifiedName() == QLatin1String("w:titlePg") && inSection) {
             tpl.titlePage = switchedOn(a);
+            sections.back().titlePage = tpl.titlePage;
+        }
         if (r.qualifiedName() == QLatin1String("w:pgSz") && inSection) {
             tpl.pageWidthPoints = a.value(QLatin1String("w:w")).toDouble() / 20.0;
             tpl.pageHeightPoints = a.value(QLatin1String("w:h")).toDouble() / 20.0;
@@ -100,7 +106,7 @@ TemplatePackage readTemplateParts(const PackageParts& parts, const QString& path
             const QString id = a.value(QLatin1String("r:id")).toString();
             tpl.references << QStringLiteral("<%1 w:type=\"%2\" r:id=\"%3\"/>").arg(r.qualifiedName().toString(), type, id);
             if (r.qualifiedName() == QLatin1String("w:footerReference"))
-                footerIds[type.isEmpty() ? QStringLiteral("default") : type] = id;
+                sections.back().footerIds[type.isEmpty() ? QStringLiteral("default") : type] = id;
         }
         if (r.name() == QLatin1String("docPr"))
             tpl.maxDocPrId = std::max(tpl.maxDocPrId, a.value(QLatin1String("id")).toLongLong());
@@ -117,12 +123,12 @@ TemplatePackage readTemplateParts(const PackageParts& parts, const QString& path
         return rel.target.startsWith(QLatin1Char('/')) ? QDir::cleanPath(rel.target).mid(1)
                                                         : QDir::cleanPath(QStringLiteral("word/") + rel.target);
     };
+    std::map<QString, QString> partOfId;
     for (const Relationship& rel : tpl.documentRels) {
         if (!rel.targetMode.isEmpty())
             continue;
-        for (const auto& [type, id] : footerIds)
-            if (rel.id == id && findPart(parts, partOf(rel)))
-                tpl.footerParts[type] = partOf(rel);
+        if (findPart(parts, partOf(rel)))
+            partOfId[rel.id] = partOf(rel);
         if (rel.type.endsWith(QLatin1String("/settings")))
             if (const QByteArray* settings = findPart(parts, partOf(rel)))
                 scan(*settings, path, [&](QXmlStreamReader& r) {
@@ -130,6 +136,28 @@ TemplatePackage readTemplateParts(const PackageParts& parts, const QString& path
                         tpl.evenAndOddFooters = switchedOn(r.attributes());
                 });
     }
+
+    // A section without a footer of a type shows the footer of that type of the section before it.
+    std::map<QString, QString> shown;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        for (const auto& [type, id] : sections[i].footerIds)
+            if (partOfId.count(id)) {
+                shown[type] = partOfId[id];
+                tpl.allFooterParts.insert(partOfId[id]);
+            }
+        QStringList types{QStringLiteral("default")};
+        if (sections[i].titlePage)
+            types << QStringLiteral("first");
+        if (tpl.evenAndOddFooters)
+            types << QStringLiteral("even");
+        QStringList without;
+        for (const QString& type : types)
+            if (!shown.count(type))
+                without << type;
+        if (i + 1 < sections.size())
+            tpl.innerSectionsWithoutFooter.push_back(without);
+    }
+    tpl.footerParts = shown;
 
     // Split the main part around the body's blocks; the last section properties are ours to write.
     const QString text = QString::fromUtf8(*main);
@@ -159,11 +187,39 @@ TemplatePackage readTemplateParts(const PackageParts& parts, const QString& path
     tpl.bodyBlocks = text.mid(blocksStart, blocksEnd - blocksStart);
     tpl.documentTail = text.mid(bodyEnd);
 
+    // A macro-enabled template's macro project, with what it brings (its relationships and the
+    // data they lead to), stays out: the report is a plain document, which holds no macros.
+    std::set<QString> macroParts;
+    for (const Relationship& rel : tpl.documentRels)
+        if (rel.targetMode.isEmpty() && rel.type.endsWith(QLatin1String("/vbaProject"))) {
+            const QString project = partOf(rel);
+            macroParts.insert(project);
+            const QString folder = project.left(project.lastIndexOf(QLatin1Char('/')) + 1);
+            const QString rels = folder + QStringLiteral("_rels/") + project.mid(folder.size()) + QStringLiteral(".rels");
+            macroParts.insert(rels);
+            if (const QByteArray* projectRels = findPart(parts, rels))
+                scan(*projectRels, path, [&](QXmlStreamReader& r) {
+                    const auto a = r.attributes();
+                    if (r.name() == QLatin1String("Relationship") && a.value(QLatin1String("TargetMode")).isEmpty()) {
+                        const QString target = a.value(QLatin1String("Target")).toString();
+                        macroParts.insert(target.startsWith(QLatin1Char('/')) ? QDir::cleanPath(target).mid(1)
+                                                                              : QDir::cleanPath(folder + target));
+                    }
+                });
+        }
+    if (!macroParts.empty()) {
+        std::erase_if(tpl.documentRels, [](const Relationship& rel) { return rel.type.endsWith(QLatin1String("/vbaProject")); });
+        std::erase_if(tpl.overrides, [&](const auto& o) { return macroParts.count(o.first.mid(1)) > 0; });
+        std::erase_if(tpl.defaults, [](const auto& d) {
+            return d.second.compare(QLatin1String("application/vnd.ms-office.vbaProject"), Qt::CaseInsensitive) == 0;
+        });
+    }
+
     // Drawing ids must be unique across the package: a template's header may hold a logo too.
     static const QRegularExpression drawingId(QStringLiteral("<\\w+:docPr\\b[^>]*\\bid=\"(\\d+)\""));
     for (const auto& [name, data] : parts) {
         if (name == QLatin1String("[Content_Types].xml") || name == QLatin1String("word/document.xml")
-            || name == QLatin1String("word/_rels/document.xml.rels"))
+            || name == QLatin1String("word/_rels/document.xml.rels") || macroParts.count(name))
             continue;
         if (name.endsWith(QLatin1String(".xml")))
             for (const auto& m : drawingId.globalMatch(QString::fromUtf8(data)))

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <set>
+#include <vector>
 
 namespace wp {
 
@@ -21,9 +23,15 @@ struct TemplatePackage {
     QString bodyBlocks;        // the template's blocks, its section properties removed
     QString documentTail;      // from the body's end tag to the end
     QStringList references;    // header and footer reference elements of the section
-    // Package names of the footer parts by the type of their reference ("default", "first",
-    // "even"); a type the section does not name, or whose part is missing, is absent.
+    // Package names of the footer parts of the last section by the type of their reference
+    // ("default", "first", "even"), its own or those it takes over from the section before; a type
+    // no section names, or whose part is missing, is absent.
     std::map<QString, QString> footerParts;
+    // Every footer part any section of the template refers to.
+    std::set<QString> allFooterParts;
+    // The kinds of page (footer types) each section before the last shows without a footer, in
+    // the order the sections' properties stand in the blocks.
+    std::vector<QStringList> innerSectionsWithoutFooter;
     bool titlePage = false;         // the section has a first page of its own (w:titlePg)
     bool evenAndOddFooters = false; // the settings give even pages their own header and footer
     std::vector<std::pair<QString, QString>> defaults;  // extension, content type

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <zip.h>
 
 namespace wp {
@@ -16,9 +17,10 @@ namespace {
     common::raise(PackageError, source, text);
 }
 
-constexpr zip_uint64_t MaxEntries = 1000;
-constexpr zip_uint64_t MaxEntrySize = 50u * 1024 * 1024;
-constexpr zip_uint64_t MaxTotalSize = 200u * 1024 * 1024;
+constexpr zip_uint64_t MaxEntries = MaxPackageParts;
+constexpr zip_uint64_t MaxTotalSize = zip_uint64_t(MaxPackageMegabytes) * 1024 * 1024;
+// Below this much unpacked, parts may be packed as tightly as they like.
+constexpr zip_uint64_t InflationGrace = 8u * 1024 * 1024;
 
 } // namespace
 
@@ -94,10 +96,15 @@ PackageParts readArchive(zip_t* archive, const QString& what)
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     zip_uint64_t total = 0;
     auto close = [&] { zip_discard(archive); };
-    if (count < 0 || zip_uint64_t(count) > MaxEntries) {
+    if (count < 0) {
         close();
-        fail(source, QStringLiteral("%1 has too many parts").arg(what));
+        fail(source, QStringLiteral("%1 is damaged").arg(what));
     }
+    if (zip_uint64_t(count) > MaxEntries) {
+        close();
+        common::raise(PackageTooManyParts, source, QStringLiteral("%1 has more than %2 parts").arg(what).arg(MaxPackageParts));
+    }
+    zip_uint64_t packed = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
         if (zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)
@@ -108,10 +115,23 @@ PackageParts readArchive(zip_t* archive, const QString& what)
         const QString name = QString::fromUtf8(st.name);
         if (name.endsWith(QLatin1Char('/')))
             continue;
-        total += st.size;
-        if (st.size > MaxEntrySize || total > MaxTotalSize) {
+        if (!(st.valid & ZIP_STAT_COMP_SIZE)) {
             close();
-            fail(source, QStringLiteral("%1 is too large").arg(what));
+            fail(source, QStringLiteral("%1 is damaged").arg(what));
+        }
+        // Checked before anything is unpacked, from the sizes the archive states; a part that
+        // unpacks to more than it states is cut there and refused as damaged below.
+        total += st.size;
+        packed += st.comp_size;
+        if (total > MaxTotalSize) {
+            close();
+            common::raise(PackageTooLarge, source,
+                          QStringLiteral("%1 unpacks to more than %2 MB").arg(what).arg(MaxPackageMegabytes));
+        }
+        if (total > InflationGrace && total / std::max<zip_uint64_t>(packed, 1) > zip_uint64_t(MaxPackageInflation)) {
+            close();
+            common::raise(PackageInflatesTooMuch, source,
+                          QStringLiteral("%1 unpacks to more than %2 times its packed size").arg(what).arg(MaxPackageInflation));
         }
         QByteArray data(qsizetype(st.size), Qt::Uninitialized);
         zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);

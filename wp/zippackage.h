@@ -23,7 +23,18 @@ inline constexpr long PackageLinkRefused = 5099;
 // failure leaves an existing file as it was.
 void writeZipPackage(const QString& path, const PackageParts& parts);
 
-// Reads every part of a package, refusing more than 1000 entries, 50 MB per entry or 200 MB in all.
+// Limits of what a package may hold when read, each refused with an error of its own: more parts
+// than MaxPackageParts, more than MaxPackageMegabytes unpacked in all, or parts that unpack to more
+// than MaxPackageInflation times their packed size (counted once they make more than a few
+// megabytes), which no office document does, only a file made to fill the memory.
+inline constexpr long PackageTooManyParts = 5100;
+inline constexpr long PackageTooLarge = 5101;
+inline constexpr long PackageInflatesTooMuch = 5102;
+inline constexpr int MaxPackageParts = 1000;
+inline constexpr int MaxPackageMegabytes = 512;
+inline constexpr int MaxPackageInflation = 100;
+
+// Reads every part of a package within the limits above.
 PackageParts readZipPackage(const QString& path);
 // The same for a package held in memory; `name` names it in errors.
 PackageParts readZipPackageData(const QByteArray& bytes, const QString& name);

@@ -67,7 +67,9 @@ void templatePackage(const std::uint8_t* data, std::size_t size)
         const wp::PackageParts parts = wholePackage ? wp::readZipPackageData(in.rest(), name) : partsOf(in);
         tpl = wp::readTemplateParts(parts, name);
     } catch (const common::Error& e) {
-        require(e.number() == wp::PackageError, "a template is refused with an error other than the package error");
+        require(e.number() == wp::PackageError || e.number() == wp::PackageTooManyParts || e.number() == wp::PackageTooLarge
+                    || e.number() == wp::PackageInflatesTooMuch,
+                "a template is refused with an error other than the package errors");
         return;
     }
     require(tpl.pageWidthPoints > 0 && tpl.pageHeightPoints > 0, "a template gives no page size");

@@ -1,4 +1,5 @@
-// The saved package: parts, units, escaping, pictures, templates, and the external programs.
+// The saved package: parts, units, escaping, pictures, templates (the footers of all their sections,
+// no macro project, packages of every size an office suite takes) and the external programs.
 #include "common/error.h"
 #include "fullfolder.h"
 #include "testsupport.h"
@@ -7,11 +8,13 @@
 #include "wp/templatepackage.h"
 #include "wp/zippackage.h"
 #include <QDir>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <QtEndian>
 #include <gtest/gtest.h>
 #include <atomic>
 #include <cerrno>
@@ -21,6 +24,7 @@
 #include <thread>
 #include <unistd.h>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -584,4 +588,260 @@ TEST(WpPackage, ATemplateThatIsAPipeIsRefusedAtOnce)
     watchdog.join();
     EXPECT_FALSE(freed) << "reading the template waited on the pipe";
     EXPECT_TRUE(what.contains(path)) << what.toStdString();
+}
+
+// What a template brings into the document written on it.
+namespace {
+
+// A template of this layer with one footer line; `aendern` changes its parts before it is saved.
+QString vorlage(const QString& path, const std::function<void(wp::PackageParts&)>& aendern)
+{
+    {
+        wp::Application word;
+        wp::Document& doc = word.Documents().Add();
+        doc.Selection().TypeText(QStringLiteral("Vorlage"));
+        doc.setSeekView(wp::view::SeekCurrentPageFooter);
+        doc.Selection().TypeText(QStringLiteral("Fusszeile"));
+        doc.setSeekView(wp::view::SeekMainDocument);
+        doc.SaveAs(path);
+    }
+    wp::PackageParts teile = wp::readZipPackage(path);
+    aendern(teile);
+    wp::writeZipPackage(path, teile);
+    return path;
+}
+
+void ersetzen(wp::PackageParts& teile, const QString& teil, const QByteArray& von, const QByteArray& zu)
+{
+    for (auto& [name, data] : teile)
+        if (name == teil) {
+            ASSERT_TRUE(data.contains(von)) << von.toStdString();
+            data.replace(von, zu);
+        }
+}
+
+// The report written on a template: its footer holds "Projekt".
+std::map<QString, QString> berichtAuf(const QString& vorlagePfad, const QString& ziel)
+{
+    wp::Application word;
+    wp::Document& doc = word.Documents().Add(vorlagePfad);
+    doc.Selection().TypeText(QStringLiteral("Bericht"));
+    doc.setSeekView(wp::view::SeekCurrentPageFooter);
+    doc.Selection().TypeText(QStringLiteral("Projekt"));
+    doc.setSeekView(wp::view::SeekMainDocument);
+    doc.SaveAs(ziel);
+    return parts(ziel);
+}
+
+const QByteArray FooterType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer";
+const QByteArray FooterContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml";
+
+// Adds a footer part with one line under the relationship id.
+void fusszeileDazu(wp::PackageParts& teile, const QString& name, const QByteArray& id, const QByteArray& zeile)
+{
+    teile.emplace_back(QStringLiteral("word/") + name,
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:ftr xmlns:w=\"http://schemas.openxmlformats.org/"
+                       "wordprocessingml/2006/main\"><w:p><w:r><w:t>" + zeile + "</w:t></w:r></w:p></w:ftr>");
+    ersetzen(teile, QStringLiteral("word/_rels/document.xml.rels"), "</Relationships>",
+             "<Relationship Id=\"" + id + "\" Type=\"" + FooterType + "\" Target=\"" + name.toUtf8() + "\"/></Relationships>");
+    ersetzen(teile, QStringLiteral("[Content_Types].xml"), "</Types>",
+             "<Override PartName=\"/word/" + name.toUtf8() + "\" ContentType=\"" + FooterContent + "\"/></Types>");
+}
+
+// A zip archive of one stored entry whose directory states `angegeben` bytes unpacked.
+QByteArray gespeichertesArchiv(const QByteArray& name, const QByteArray& daten, quint32 angegeben)
+{
+    const auto u16 = [](QByteArray& b, quint16 v) { v = qToLittleEndian(v); b.append(reinterpret_cast<const char*>(&v), 2); };
+    const auto u32 = [](QByteArray& b, quint32 v) { v = qToLittleEndian(v); b.append(reinterpret_cast<const char*>(&v), 4); };
+    QByteArray zip;
+    u32(zip, 0x04034b50);
+    for (quint16 v : {20, 0, 0, 0, 0})
+        u16(zip, v);
+    u32(zip, 0); // crc
+    u32(zip, quint32(daten.size()));
+    u32(zip, angegeben);
+    u16(zip, quint16(name.size()));
+    u16(zip, 0);
+    zip += name + daten;
+    const quint32 verzeichnis = quint32(zip.size());
+    u32(zip, 0x02014b50);
+    for (quint16 v : {20, 20, 0, 0, 0, 0})
+        u16(zip, v);
+    u32(zip, 0);
+    u32(zip, quint32(daten.size()));
+    u32(zip, angegeben);
+    u16(zip, quint16(name.size()));
+    for (quint16 v : {0, 0, 0, 0})
+        u16(zip, v);
+    u32(zip, 0);
+    u32(zip, 0); // local header offset
+    zip += name;
+    const quint32 groesse = quint32(zip.size()) - verzeichnis;
+    u32(zip, 0x06054b50);
+    for (quint16 v : {0, 0, 1, 1})
+        u16(zip, v);
+    u32(zip, groesse);
+    u32(zip, verzeichnis);
+    u16(zip, 0);
+    return zip;
+}
+
+} // namespace
+
+// A template of two sections: the first section's footer, a first page of its own without one, and
+// the last section's footer each show the report's footer; the first section's own line stays.
+TEST(WpTemplate, EveryFooterOfEverySectionGetsTheReportsFooter)
+{
+    QTemporaryDir dir;
+    const QString pfad = vorlage(dir.filePath(QStringLiteral("zwei.dotx")), [](wp::PackageParts& teile) {
+        fusszeileDazu(teile, QStringLiteral("eins.xml"), "rIdEins", "Abschnitt eins");
+        ersetzen(teile, QStringLiteral("word/document.xml"), "<w:body>",
+                 "<w:body><w:p><w:pPr><w:sectPr><w:footerReference w:type=\"default\" r:id=\"rIdEins\"/><w:titlePg/>"
+                 "</w:sectPr></w:pPr><w:r><w:t>Abschnitt eins</w:t></w:r></w:p>");
+    });
+    const auto p = berichtAuf(pfad, dir.filePath(QStringLiteral("bericht.docx")));
+    const QString& body = p.at(QStringLiteral("word/document.xml"));
+    const QString& rels = p.at(QStringLiteral("word/_rels/document.xml.rels"));
+    // Each section's footers by type, the part's text.
+    std::vector<std::map<QString, QString>> abschnitte;
+    static const QRegularExpression sektion(QStringLiteral("<w:sectPr>(.*?)</w:sectPr>"));
+    static const QRegularExpression ref(QStringLiteral("<w:footerReference w:type=\"(\\w+)\" r:id=\"([^\"]+)\""));
+    for (const auto& s : sektion.globalMatch(body)) {
+        abschnitte.emplace_back();
+        for (const auto& m : ref.globalMatch(s.captured(1))) {
+            const auto ziel = QRegularExpression(QStringLiteral("Id=\"%1\" [^>]*Target=\"([^\"]+)\"").arg(m.captured(2))).match(rels);
+            ASSERT_TRUE(ziel.hasMatch()) << m.captured(2).toStdString();
+            abschnitte.back()[m.captured(1)] = p.at(QStringLiteral("word/") + ziel.captured(1));
+        }
+    }
+    ASSERT_EQ(abschnitte.size(), 2u) << body.toStdString();
+    ASSERT_EQ(abschnitte[0].size(), 2u);
+    EXPECT_LT(abschnitte[0].at(QStringLiteral("default")).indexOf(QStringLiteral("Projekt")),
+              abschnitte[0].at(QStringLiteral("default")).indexOf(QStringLiteral("Abschnitt eins")));
+    EXPECT_GE(abschnitte[0].at(QStringLiteral("default")).indexOf(QStringLiteral("Projekt")), 0);
+    EXPECT_TRUE(abschnitte[0].at(QStringLiteral("first")).contains(QStringLiteral("Projekt")));
+    EXPECT_FALSE(abschnitte[0].at(QStringLiteral("first")).contains(QStringLiteral("Abschnitt eins")));
+    ASSERT_EQ(abschnitte[1].size(), 1u);
+    const QString& letzte = abschnitte[1].at(QStringLiteral("default"));
+    EXPECT_LT(letzte.indexOf(QStringLiteral("Projekt")), letzte.indexOf(QStringLiteral("Fusszeile")));
+    EXPECT_GE(letzte.indexOf(QStringLiteral("Projekt")), 0);
+
+    // A first section without any footer gets the report's, also one self-closed or with a ">" in a value.
+    for (const QByteArray& erste : {QByteArray("<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/></w:sectPr>"), QByteArray("<w:sectPr/>"),
+                                    QByteArray("<w:sectPr w:rsidR=\"a>b\"/>")}) {
+        SCOPED_TRACE(erste.toStdString());
+        const QString ohne = vorlage(dir.filePath(QStringLiteral("ohne.dotx")), [&](wp::PackageParts& teile) {
+            ersetzen(teile, QStringLiteral("word/document.xml"), "<w:body>", "<w:body><w:p><w:pPr>" + erste + "</w:pPr></w:p>");
+        });
+        const auto q = berichtAuf(ohne, dir.filePath(QStringLiteral("bericht2.docx")));
+        const QString& b = q.at(QStringLiteral("word/document.xml"));
+        const auto erster = sektion.match(b);
+        ASSERT_TRUE(erster.hasMatch()) << b.toStdString();
+        const auto m = ref.match(erster.captured(1));
+        ASSERT_TRUE(m.hasMatch()) << erster.captured(0).toStdString();
+        EXPECT_EQ(m.captured(1), QStringLiteral("default"));
+        const auto ziel = QRegularExpression(QStringLiteral("Id=\"%1\" [^>]*Target=\"([^\"]+)\"").arg(m.captured(2)))
+                              .match(q.at(QStringLiteral("word/_rels/document.xml.rels")));
+        ASSERT_TRUE(ziel.hasMatch());
+        EXPECT_TRUE(q.at(QStringLiteral("word/") + ziel.captured(1)).contains(QStringLiteral("Projekt")));
+    }
+}
+
+// A macro-enabled template (also one named .dotx) gives a plain document: no macro project, its
+// data or anything that points at them, and every relationship and content type leads to a part.
+TEST(WpTemplate, AMacroEnabledTemplateGivesADocumentWithoutMacros)
+{
+    QTemporaryDir dir;
+    const QString pfad = vorlage(dir.filePath(QStringLiteral("makros.dotx")), [](wp::PackageParts& teile) {
+        teile.emplace_back(QStringLiteral("word/vbaProject.bin"), QByteArray("\xd0\xcf\x11\xe0 macro project", 20));
+        teile.emplace_back(QStringLiteral("word/vbaData.xml"), QByteArray("<?xml version=\"1.0\"?><wne:vbaSuppData "
+                                                                          "xmlns:wne=\"http://schemas.microsoft.com/office/word/2006/wordml\"/>"));
+        teile.emplace_back(QStringLiteral("word/_rels/vbaProject.bin.rels"),
+                           QByteArray("<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                                      "relationships\"><Relationship Id=\"rId1\" Type=\"http://schemas.microsoft.com/office/2006/"
+                                      "relationships/wordVbaData\" Target=\"vbaData.xml\"/></Relationships>"));
+        ersetzen(teile, QStringLiteral("word/_rels/document.xml.rels"), "</Relationships>",
+                 "<Relationship Id=\"rIdVba\" Type=\"http://schemas.microsoft.com/office/2006/relationships/vbaProject\" "
+                 "Target=\"vbaProject.bin\"/></Relationships>");
+        ersetzen(teile, QStringLiteral("[Content_Types].xml"), "</Types>",
+                 "<Default Extension=\"bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>"
+                 "<Override PartName=\"/word/vbaData.xml\" ContentType=\"application/vnd.ms-word.vbaData+xml\"/></Types>");
+        ersetzen(teile, QStringLiteral("[Content_Types].xml"), "wordprocessingml.document.main+xml",
+                 "application/vnd.ms-word.template.macroEnabledTemplate.main+xml");
+    });
+    const auto p = berichtAuf(pfad, dir.filePath(QStringLiteral("bericht.docx")));
+    for (const auto& [name, text] : p) {
+        EXPECT_FALSE(name.contains(QStringLiteral("vba"), Qt::CaseInsensitive)) << name.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("vba"), Qt::CaseInsensitive)) << name.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("macroEnabled"), Qt::CaseInsensitive)) << name.toStdString();
+    }
+    EXPECT_TRUE(p.at(QStringLiteral("[Content_Types].xml"))
+                    .contains(QStringLiteral("PartName=\"/word/document.xml\" ContentType=\"application/vnd.openxmlformats-"
+                                             "officedocument.wordprocessingml.document.main+xml\"")));
+    static const QRegularExpression override(QStringLiteral("PartName=\"/([^\"]+)\""));
+    for (const auto& m : override.globalMatch(p.at(QStringLiteral("[Content_Types].xml"))))
+        EXPECT_TRUE(p.count(m.captured(1))) << m.captured(1).toStdString();
+    static const QRegularExpression target(QStringLiteral("Target=\"([^\"]+)\""));
+    for (const auto& m : target.globalMatch(p.at(QStringLiteral("word/_rels/document.xml.rels"))))
+        EXPECT_TRUE(p.count(QStringLiteral("word/") + m.captured(1))) << m.captured(1).toStdString();
+    EXPECT_TRUE(p.at(QStringLiteral("word/document.xml")).contains(QStringLiteral("Bericht")));
+}
+
+// A template with a picture larger than any limit of single parts (61 MB, barely packed) is read
+// and written on; a package that unpacks far beyond its size, to more than the limit in all, or of
+// more parts than the limit is refused with an error that names the limit, not damage.
+TEST(WpTemplate, LargePicturesAreTakenAndOnlyTheLimitsRefuse)
+{
+    QTemporaryDir dir;
+    QByteArray bild(61 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator zufall(56);
+    zufall.fillRange(reinterpret_cast<quint32*>(bild.data()), bild.size() / 4);
+    const QString gross = vorlage(dir.filePath(QStringLiteral("gross.dotx")), [&](wp::PackageParts& teile) {
+        teile.emplace_back(QStringLiteral("word/media/kopfbild.png"), bild);
+    });
+    wp::Application word;
+    wp::Document& doc = word.Documents().Add(gross);
+    const QString bericht = dir.filePath(QStringLiteral("bericht.docx"));
+    doc.SaveAs(bericht);
+    bool gefunden = false;
+    for (const auto& [name, data] : wp::readZipPackage(bericht))
+        if (name == QLatin1String("word/media/kopfbild.png"))
+            gefunden = data == bild;
+    EXPECT_TRUE(gefunden);
+    bild.clear();
+
+    struct Fall {
+        const char* was;
+        QByteArray archiv;
+        long fehler;
+        QString grenze;
+    };
+    wp::PackageParts viele;
+    for (int i = 0; i <= wp::MaxPackageParts; ++i)
+        viele.emplace_back(QStringLiteral("teil%1.xml").arg(i), QByteArray("<a/>"));
+    wp::writeZipPackage(dir.filePath(QStringLiteral("viele.zip")), viele);
+    wp::writeZipPackage(dir.filePath(QStringLiteral("dicht.zip")), {{QStringLiteral("nullen.xml"), QByteArray(20 * 1024 * 1024, '\0')}});
+    const auto lesen = [&](const char* name) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    const Fall faelle[] = {
+        {"more parts than the limit", lesen("viele.zip"), wp::PackageTooManyParts, QStringLiteral("%1 parts").arg(wp::MaxPackageParts)},
+        {"packed a thousand times", lesen("dicht.zip"), wp::PackageInflatesTooMuch, QStringLiteral("%1 times").arg(wp::MaxPackageInflation)},
+        {"stated beyond the limit in all", gespeichertesArchiv("gross.bin", QByteArray(8 * 1024 * 1024, 'x'), 600u * 1024 * 1024),
+         wp::PackageTooLarge, QStringLiteral("%1 MB").arg(wp::MaxPackageMegabytes)},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        try {
+            wp::readZipPackageData(fall.archiv, QStringLiteral("vorlage"));
+            ADD_FAILURE() << "accepted";
+        } catch (const common::Error& e) {
+            EXPECT_EQ(e.number(), fall.fehler) << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(fall.grenze)) << e.description().toStdString();
+        }
+    }
+    // Within the limits the stored archive reads (its stated size is then its size).
+    EXPECT_EQ(wp::readZipPackageData(gespeichertesArchiv("klein.bin", QByteArray(1000, 'x'), 1000), QStringLiteral("klein")).size(), 1u);
 }

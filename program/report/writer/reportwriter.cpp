@@ -295,13 +295,19 @@ void Word_Dokument_erstellen(ReportContext& ctx, int printFlag)
         if (templateInUse) {
             try {
                 word->Documents().Add(sys.Vorlage_Datei);
-            } catch (const common::Error&) {
+            } catch (const common::Error& e) {
                 // An unreadable template gives a blank document, and says so once, naming the
-                // file and why: the system's refusal (no right to read it), or no package in it.
+                // file and why: the system's refusal (no right to read it), a limit of what the
+                // program reads, or no package in it.
                 QString meldung = text(tx.Text_606) + QStringLiteral("\r\n") + sys.Vorlage_Datei;
                 QFile probe;
                 const common::FileFailure why = common::openForReading(sys.Vorlage_Datei, probe);
-                meldung += QStringLiteral("\r\n") + (why.failed() ? texts::DateiFehlerText(tx, why) : text(tx.Text_680));
+                meldung += QStringLiteral("\r\n")
+                           + (why.failed()                                    ? texts::DateiFehlerText(tx, why)
+                              : e.number() == wp::PackageTooManyParts    ? text(tx.Text_682).arg(wp::MaxPackageParts)
+                              : e.number() == wp::PackageTooLarge        ? text(tx.Text_683).arg(wp::MaxPackageMegabytes)
+                              : e.number() == wp::PackageInflatesTooMuch ? text(tx.Text_684).arg(wp::MaxPackageInflation)
+                                                                         : text(tx.Text_680));
                 ctx.boxes.show(meldung, common::mb::Exclamation);
                 templateInUse = false;
                 word->Documents().Add();

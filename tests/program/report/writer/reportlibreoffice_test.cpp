@@ -5,6 +5,7 @@
 #include "reportpdf.h"
 #include "waituntil.h"
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <functional>
 
 using namespace reporttest;
@@ -24,6 +25,7 @@ QByteArray vorlageFodt(const char* breite, const char* hoehe, bool eigeneSeiten 
  xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
  xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
  xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
  office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
  <office:automatic-styles>
   <style:page-layout style:name="pm1">
@@ -189,6 +191,128 @@ TEST_F(ReportOnTemplate, LibreOfficeShowsTheTemplatesFirstAndEvenPageFootersWith
                        : seite % 2 == 0 ? QStringLiteral("Even-page footer of the template")
                                         : QStringLiteral("Footer of the template");
             });
+        }
+    }
+}
+
+namespace {
+
+// The same template with its footer line in a table, beside a second cell, as a company puts its
+// register court and tax number.
+QByteArray vorlageFodtMitTabelle(const char* breite, const char* hoehe)
+{
+    return vorlageFodt(breite, hoehe)
+        .replace("<style:footer><text:p>Footer of the template</text:p></style:footer>",
+                 "<style:footer><table:table table:name=\"F\"><table:table-column table:number-columns-repeated=\"2\"/>"
+                 "<table:table-row><table:table-cell><text:p>Footer of the template</text:p></table:table-cell>"
+                 "<table:table-cell><text:p>VAT DE123456789</text:p></table:table-cell></table:table-row></table:table>"
+                 "<text:p/></style:footer>");
+}
+
+// A fontconfig file that makes `familie` the desktop's sans-serif font, in `ordner`.
+QString schriftKonfiguration(const QString& ordner, const QString& familie)
+{
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("fonts-%1.conf").arg(QString(familie).remove(QLatin1Char(' '))));
+    QFile f(pfad);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                           "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                           "  <match target=\"pattern\"><test name=\"family\"><string>sans-serif</string></test>\n"
+                           "    <edit name=\"family\" mode=\"prepend_first\" binding=\"strong\"><string>%1</string></edit></match>\n"
+                           "</fontconfig>\n").arg(familie).toUtf8());
+    return pfad;
+}
+
+} // namespace
+
+// What a reader sees on each printed page of a report on a template: every line of the template's
+// footer for that page and the report's footer are drawn (ink in the box the text layer gives the
+// line, where a clipped line has its text but no ink), and no page holds nothing but footers.
+// Templates of a docx library (one line, also of 14 pt; first, even and odd pages; two sections) and of
+// LibreOffice (from its flat format as .docx, from its packed format with a table footer as .dotx),
+// A4 and Letter, with DejaVu Sans and with Noto Sans as the desktop's sans-serif font, in German,
+// Chinese and Japanese.
+TEST_F(ReportOnTemplate, LibreOfficeDrawsEveryFooterLineOnEveryPageAndLeavesNoPageEmpty)
+{
+    KELTO_NEED_LIBREOFFICE(lo);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm is not installed; scripts/setup installs poppler-utils";
+    const auto bibliothek = [&](const char* datei) {
+        const QString pfad = dir.filePath(QLatin1String(datei));
+        EXPECT_TRUE(QFile::copy(vorlagenOrdner() + QLatin1String(datei), pfad)) << datei;
+        return pfad;
+    };
+    const QString seitenFodt = schreiben(QStringLiteral("seiten.fodt"), vorlageFodt("8.5in", "11in", true));
+    const QString tabelleFodt = schreiben(QStringLiteral("tabelle.fodt"), vorlageFodtMitTabelle("21cm", "29.7cm"));
+    const QString tabelleOdt = lo.convert(tabelleFodt, QStringLiteral("odt"), QStringLiteral("odt"), dir.path());
+    ASSERT_FALSE(tabelleOdt.isEmpty());
+    const auto eineZeile = [](const QString& zeile) { return [zeile](int) { return zeile; }; };
+    const auto ersteGeradeUngerade = [](const QString& ungerade) {
+        return [ungerade](int seite) {
+            return seite == 1       ? QStringLiteral("First-page footer of the template")
+                   : seite % 2 == 0 ? QStringLiteral("Even-page footer of the template")
+                                    : ungerade;
+        };
+    };
+    struct Fall {
+        QString vorlage;
+        int sprache;
+        bool us; // US region on Letter with a hydraulic drive, else EU
+        const char* schrift;
+        std::function<QString(int)> zeile; // the template's footer line on a page
+    };
+    const Fall faelle[] = {
+        {bibliothek("docxlib_a4.docx"), 0, false, "Noto Sans", eineZeile(QStringLiteral("Footer of the template"))},
+        // A line of 14 pt, whose footer leaves the address table's page full.
+        {bibliothek("docxlib_14pt_a4.docx"), 0, false, "DejaVu Sans", eineZeile(QStringLiteral("Footer of the template"))},
+        {bibliothek("docxlib_first_even_a4.docx"), 0, false, "DejaVu Sans", ersteGeradeUngerade(QStringLiteral("Odd-page footer of the template"))},
+        {bibliothek("docxlib_two_sections_letter.docx"), 3, true, "Noto Sans",
+         [](int seite) { return seite == 1 ? QStringLiteral("Footer of section one") : QStringLiteral("Footer of section two"); }},
+        {gespeichert(seitenFodt, Vorlagenformate[0], dir.filePath(QStringLiteral("lo"))), 15, true, "DejaVu Sans",
+         ersteGeradeUngerade(QStringLiteral("Footer of the template"))},
+        {gespeichert(tabelleOdt, Vorlagenformate[1], dir.filePath(QStringLiteral("lo"))), 0, false, "DejaVu Sans",
+         eineZeile(QStringLiteral("Footer of the template"))},
+        {gespeichert(tabelleFodt, Vorlagenformate[1], dir.filePath(QStringLiteral("lo-flach"))), 0, false, "Noto Sans",
+         eineZeile(QStringLiteral("Footer of the template"))},
+    };
+    constexpr int Dpi = 72;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.vorlage.toStdString() << ", language " << fall.sprache << ", " << fall.schrift);
+        const QString konfiguration = schriftKonfiguration(dir.path(), QLatin1String(fall.schrift));
+        QProcess fcMatch;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FONTCONFIG_FILE"), konfiguration);
+        fcMatch.setProcessEnvironment(env);
+        fcMatch.start(QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{family}"), QStringLiteral("sans-serif")});
+        if (fcMatch.waitForFinished(30000)) {
+            EXPECT_TRUE(QString::fromUtf8(fcMatch.readAllStandardOutput()).contains(QLatin1String(fall.schrift)));
+        }
+        lo.setEnvironment(QStringLiteral("FONTCONFIG_FILE"), konfiguration);
+        app.Texte.SprachNr = fall.sprache;
+        app.KDaten_Tab.Region_US = fall.us;
+        ctx->paper = fall.us ? wp::Paper::letter() : wp::Paper::a4();
+        app.KuehlerDaten.Kuehler_Baureihe = fall.us ? 7 : 8;
+        QString pdf;
+        seiten(fall.vorlage, &pdf);
+        ASSERT_FALSE(pdf.isEmpty());
+        const std::vector<Seite> woerter = pdfWoerter(pdf);
+        const std::vector<QImage> bilder = seitenBilder(pdf, Dpi, dir.filePath(QStringLiteral("bilder-%1").arg(&fall - faelle)));
+        ASSERT_GE(woerter.size(), 3u);
+        ASSERT_EQ(bilder.size(), woerter.size());
+        for (std::size_t i = 0; i < woerter.size(); ++i) {
+            const int seite = int(i) + 1;
+            SCOPED_TRACE(testing::Message() << "page " << seite << ": " << woerter[i].text().toStdString());
+            const QString nummer = QStringLiteral("%1/%2").arg(seite).arg(woerter.size());
+            double fussOben = woerter[i].hoehe;
+            for (const QString& zeile : {fall.zeile(seite), app.System.Projekt_Name, nummer}) {
+                const std::optional<QRectF> box = zeilenBox(woerter[i], zeile);
+                ASSERT_TRUE(box) << zeile.toStdString();
+                // A drawn line of text inks 10 to 16 % of its box; a clipped one a few tips.
+                EXPECT_GT(tinte(bilder[i], *box, Dpi), 0.05) << zeile.toStdString();
+                fussOben = std::min(fussOben, box->top());
+            }
+            // Above the footers the page holds something: text, a table or a chart.
+            EXPECT_GT(tinte(bilder[i], QRectF(0, 0, woerter[i].breite, fussOben - 2), Dpi), 0.0002);
         }
     }
 }

@@ -8,56 +8,6 @@ using namespace reporttest;
 
 namespace {
 
-struct Wort {
-    QString text;
-    double x0, y0, x1, y1; // points from the page's top left corner
-};
-
-struct Seite {
-    double breite = 0, hoehe = 0;
-    std::vector<Wort> woerter;
-    QString text() const
-    {
-        QStringList t;
-        for (const Wort& w : woerter)
-            t << w.text;
-        return t.join(QLatin1Char(' '));
-    }
-};
-
-// The words of each page of a PDF with their boxes.
-std::vector<Seite> pdfWoerter(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    std::vector<Seite> seiten;
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return seiten;
-    static const QRegularExpression tag(QStringLiteral(
-        "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    for (const auto& m : tag.globalMatch(QString::fromUtf8(p.readAllStandardOutput()))) {
-        if (!m.captured(1).isEmpty()) {
-            seiten.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), {}});
-        } else if (!seiten.empty()) {
-            QString text = m.captured(7);
-            text.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-                .replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""))
-                .replace(QStringLiteral("&apos;"), QStringLiteral("'"));
-            seiten.back().woerter.push_back({text, m.captured(3).toDouble(), m.captured(4).toDouble(), m.captured(5).toDouble(),
-                                             m.captured(6).toDouble()});
-        }
-    }
-    return seiten;
-}
-
-const Wort* finde(const Seite& seite, const QString& text)
-{
-    for (const Wort& w : seite.woerter)
-        if (w.text == text)
-            return &w;
-    return nullptr;
-}
-
 constexpr double PunkteProCm = 72 / 2.54;
 
 } // namespace

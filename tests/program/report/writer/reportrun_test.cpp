@@ -299,6 +299,23 @@ TEST_F(ReportFixture, UnreadableTemplateGivesBlankDocumentWithFrameAndHeader)
     EXPECT_TRUE(blank.count(QStringLiteral("word/kl_header1.xml")));
 }
 
+// A template beyond a limit of what the program reads is named with that limit, in the user's
+// language, not as a damaged file; the report is written blank.
+TEST_F(ReportFixture, ATemplateBeyondALimitIsNamedWithTheLimit)
+{
+    const QString vorlage = dir.filePath(QStringLiteral("dicht.dotx"));
+    wp::writeZipPackage(vorlage, {{QStringLiteral("word/document.xml"), QByteArray(20 * 1024 * 1024, ' ')}});
+    app.System.Vorlage_Datei = vorlage;
+    app.System.Vorlage_benutzen = true;
+    app.Texte.SprachNr = 2;
+    const auto parts = run();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, app.Texte.Text_606[2] + QStringLiteral("\r\n") + vorlage + QStringLiteral("\r\n")
+                                         + app.Texte.Text_684[2].arg(wp::MaxPackageInflation));
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(QStringLiteral("100 fois")));
+    EXPECT_TRUE(parts.count(QStringLiteral("word/kl_header1.xml")));
+}
+
 TEST_F(ReportFixture, NoCoolerSelectedWritesTheRestWithEmptyCells)
 {
     app.KuehlerDaten.Typ_Index = -1;

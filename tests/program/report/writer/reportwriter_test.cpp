@@ -169,7 +169,7 @@ TEST_F(ReportFixture, ChartOptionsDecidePageBreaksAndPictures)
         ergb.Word_Optionen[report::option::Druckverlust].Flag = qint16(c.druck);
         window.calls.clear();
         const QString body = run().at(QStringLiteral("word/document.xml"));
-        EXPECT_EQ(count(body, QStringLiteral("w:type=\"page\"")), c.breaks);
+        EXPECT_EQ(count(body, QStringLiteral("<w:pageBreakBefore/>")), c.breaks);
         EXPECT_EQ(count(body, QStringLiteral("<wp:inline")), c.pictures);
         // The performance chart comes first, each redrawn right before its picture is taken.
         std::vector<QString> expected;
@@ -195,7 +195,7 @@ TEST_F(ReportFixture, SparePartsAndOverviewPlacement)
         ergb.Word_Optionen[report::option::Ersatzteile].Flag = qint16(c.ersatz);
         ergb.Word_Optionen[report::option::TechnDaten].Flag = qint16(c.daten);
         const QString body = run().at(QStringLiteral("word/document.xml"));
-        EXPECT_EQ(count(body, QStringLiteral("w:type=\"page\"")), c.breaks);
+        EXPECT_EQ(count(body, QStringLiteral("<w:pageBreakBefore/>")), c.breaks);
         const QString text = plainText(body);
         EXPECT_EQ(text.contains(QStringLiteral("DATENÜBERSICHT")), c.overview);
         EXPECT_EQ(text.contains(QStringLiteral("Kunde")), c.addressTable);
