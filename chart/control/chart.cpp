@@ -19,13 +19,9 @@ template <class F>
 auto withSource(const char* member, F&& work)
 {
     try {
-        return work();
+        return withMemoryGuard(member, work);
     } catch (const Error& e) {
         throw e.withSource(texts::source(member));
-    } catch (const std::bad_alloc&) {
-        common::raise(texts::ErrOutOfMemory, texts::source(member), texts::outOfMemory());
-    } catch (const std::length_error&) {
-        common::raise(texts::ErrOutOfMemory, texts::source(member), texts::outOfMemory());
     }
 }
 
@@ -35,15 +31,11 @@ template <class Text, class F>
 void dataMember(const char* member, Text invalidText, F&& work)
 {
     try {
-        work();
+        withMemoryGuard(member, work);
     } catch (const Error& e) {
         if (e.number() == common::errc::InvalidArgument)
             throw Error(e.number(), texts::source(member), invalidText());
         throw e.withSource(texts::source(member));
-    } catch (const std::bad_alloc&) {
-        common::raise(texts::ErrOutOfMemory, texts::source(member), texts::outOfMemory());
-    } catch (const std::length_error&) {
-        common::raise(texts::ErrOutOfMemory, texts::source(member), texts::outOfMemory());
     }
 }
 
@@ -110,7 +102,7 @@ void Vexachart::initialize()
 }
 
 void Vexachart::initNew()
-{
+try {
     setClrChartBackGround(0xEFBA3D);
     setClrGrid(0xB89C50);
     setXAxisLinLogMode(0);
@@ -123,18 +115,23 @@ void Vexachart::initNew()
         SetPlotAspects(static_cast<qint16>(i), QStringLiteral("Plot %1").arg(i), c[0], c[1], c[2], 1, 0, 3, true);
     }
     CreateTestData();
+} catch (...) {
+    rethrowOutOfMemory("initNew");
 }
 
 void Vexachart::setDpi(double dpi)
 {
-    if (dpi > 0.0)
+    // Only a resolution a picture can have; the output picture is drawn at it.
+    if (dpi >= texts::MinPictureDpi && dpi <= texts::MaxPictureDpi)
         m_dpi = dpi;
 }
 
 void Vexachart::resizeTo(QSize pixels)
-{
+try {
     m_framePx = pixels;
     UserControl_Resize();
+} catch (...) {
+    rethrowOutOfMemory("resizeTo");
 }
 
 void Vexachart::UserControl_Resize()
@@ -217,7 +214,7 @@ double Vexachart::toStored(int axis, const Variant& value) const
 }
 
 void Vexachart::PlotNewDataPoint(qint16 PlotNumber, const Variant& NewX, const Variant& NewY)
-{
+try {
     try {
         const PlotPoints& p = points(PlotNumber);
         const double sx = toStored(0, NewX);
@@ -246,10 +243,14 @@ void Vexachart::PlotNewDataPoint(qint16 PlotNumber, const Variant& NewX, const V
         setDisplayBordersValues(user(0, b.X_Left), user(0, b.X_Right), user(1, b.Y_Bottom), user(1, b.Y_Top));
         if (m_services)
             m_services->pumpMessages();
-    } catch (const Error&) {
+    } catch (const Error& e) {
+        if (e.number() == texts::ErrOutOfMemory)
+            throw e.withSource(texts::source("PlotNewDataPoint"));
         DrawChart(m_global);
         common::raise(common::errc::InvalidArgument, texts::source("PlotNewDataPoint"), texts::nonConformOrDate());
     }
+} catch (...) {
+    rethrowOutOfMemory("PlotNewDataPoint");
 }
 
 void Vexachart::InsertSingleDataArray(qint16 PlotNum, const Variant& newDataArray, const Variant& xStep,
@@ -436,7 +437,7 @@ void Vexachart::ClearAllPlotData()
 }
 
 void Vexachart::CreateTestData()
-{
+try {
     const int N = 101;
     ClearAllPlotData();
     const double xl = m_global.X_Left, xr = m_global.X_Right, yb = m_global.Y_Bottom, yt = m_global.Y_Top;
@@ -460,6 +461,8 @@ void Vexachart::CreateTestData()
         }
         phase = phase + phaseStep;
     }
+} catch (...) {
+    rethrowOutOfMemory("CreateTestData");
 }
 
 // ---------------------------------------------------------------- borders
@@ -483,7 +486,8 @@ RangeFault rangeFault(double low, double high, int mode, bool dateAxis)
     return RangeFault::None;
 }
 
-bool Vexachart::CheckBorders(double l, double r, double b, double t, bool global, int xMode, int yMode)
+bool Vexachart::CheckBorders(double l, double r, double b, double t, bool global, int xMode, int yMode,
+    int* pointsAxis)
 {
     if (rangeFault(l, r, xMode, xMode == 0 && m_xNotation == 2) != RangeFault::None
         || rangeFault(b, t, yMode, yMode == 0 && m_yNotation == 2) != RangeFault::None)
@@ -499,14 +503,22 @@ bool Vexachart::CheckBorders(double l, double r, double b, double t, bool global
         }
         return true;
     };
+    int axis = 0;
     try {
         for (size_t p = 0; p < m_data.size(); ++p) {
+            axis = 0;
             if (xMode != m_xMode && !convert(m_data[p].xs(), xMode, newX[p]))
-                return false;
+                break;
+            axis = 1;
             if (yMode != m_yMode && !convert(m_data[p].ys(), yMode, newY[p]))
-                return false;
+                break;
+            axis = -1;
         }
     } catch (const Error&) {
+    }
+    if (axis >= 0 && !m_data.empty()) {
+        if (pointsAxis)
+            *pointsAxis = axis;
         return false;
     }
     for (size_t p = 0; p < m_data.size(); ++p) {
@@ -558,7 +570,7 @@ void Vexachart::setDisplayBordersValues(double l, double r, double b, double t)
 
 void Vexachart::SetDisplayBorders(const Variant& X_Left, const Variant& X_Right, const Variant& Y_Bottom,
     const Variant& Y_Top)
-{
+try {
     double l = 0, r = 0, b = 0, t = 0;
     try {
         l = borderValue(0, X_Left, X_Left);
@@ -571,11 +583,13 @@ void Vexachart::SetDisplayBorders(const Variant& X_Left, const Variant& X_Right,
         fail("SetDisplayBorders", texts::nonValidDisplayBorders());
     }
     setDisplayBordersValues(l, r, b, t);
+} catch (...) {
+    rethrowOutOfMemory("SetDisplayBorders");
 }
 
 void Vexachart::SetGlobalBorders(const Variant& X_Left, const Variant& X_Right, const Variant& Y_Bottom,
     const Variant& Y_Top, const Variant& XAxis_ScaleMode, const Variant& YAxis_ScaleMode)
-{
+try {
     double l = 0, r = 0, b = 0, t = 0;
     int xm = 0, ym = 0;
     try {
@@ -593,16 +607,22 @@ void Vexachart::SetGlobalBorders(const Variant& X_Left, const Variant& X_Right, 
     // Only 0 and 1 are modes; a logarithmic date-time axis cannot be drawn.
     const bool validModes = (xm == 0 || xm == 1) && (ym == 0 || ym == 1) && !(xm == 1 && m_xNotation == 2)
         && !(ym == 1 && m_yNotation == 2);
-    if (!validModes || !CheckBorders(l, r, b, t, true, xm, ym))
-        fail("SetGlobalBorders", texts::nonValidGlobalBorders());
+    int pointsAxis = -1;
+    if (!validModes || !CheckBorders(l, r, b, t, true, xm, ym, &pointsAxis))
+        fail("SetGlobalBorders",
+            pointsAxis < 0 ? texts::nonValidGlobalBorders() : texts::axisCannotShowData(pointsAxis, pointsAxis == 0 ? xm : ym));
     for (const char* key : {"XMinGlobal", "XMaxGlobal", "YMinGlobal", "YMaxGlobal", "YAxisLinLogMode", "XAxisLinLogMode"})
         notify(QLatin1String(key));
+} catch (...) {
+    rethrowOutOfMemory("SetGlobalBorders");
 }
 
 Vexachart::BorderValues Vexachart::GetDisplayBorders() const
-{
-    return {userValue(0, m_display.X_Left), userValue(0, m_display.X_Right), userValue(1, m_display.Y_Bottom),
+try {
+    return BorderValues{userValue(0, m_display.X_Left), userValue(0, m_display.X_Right), userValue(1, m_display.Y_Bottom),
         userValue(1, m_display.Y_Top)};
+} catch (...) {
+    rethrowOutOfMemory("GetDisplayBorders");
 }
 
 Vexachart::BorderValues Vexachart::GetGlobalBorders() const
@@ -622,11 +642,13 @@ void Vexachart::SetGlobalBordersToDataRange()
         m_savedGlobal = m_global;
         m_global = Borders{1e36, -1e36, 1e36, -1e36};
         m_globalSaved = true;
-        DrawPlotsFitted();
-    } catch (const Error&) {
+        withMemoryGuard("SetGlobalBordersToDataRange", [&] { DrawPlotsFitted(); });
+    } catch (const Error& e) {
         // Every failure puts the previous global borders back before reporting.
         m_global = saved;
         m_globalSaved = false;
+        if (e.number() == texts::ErrOutOfMemory)
+            throw e.withSource(texts::source("SetGlobalBordersToDataRange"));
         fail("SetGlobalBordersToDataRange", texts::tooFewPoints());
     }
 }
@@ -727,10 +749,12 @@ void Vexachart::SetPlotAspects(qint16 PlotNumber, const Variant& PlotLegendText,
 }
 
 void Vexachart::Refresh()
-{
+try {
     DrawChart();
     if (m_services)
         m_services->pumpMessages();
+} catch (...) {
+    rethrowOutOfMemory("Refresh");
 }
 
 } // namespace vexachart

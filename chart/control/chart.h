@@ -213,7 +213,8 @@ public:
     DrawResult DrawChart(std::optional<Borders> newBorders = std::nullopt, DrawOrigin origin = DrawOrigin::Program);
     const QImage& picture() const { return m_picture; }
     // The chart as an output picture of the given size in pixels (fonts enlarged by half, output
-    // margins), drawn offscreen; the chart on screen is not touched.
+    // margins), drawn offscreen; the chart on screen is not touched. A resolution outside 1 to
+    // 10000 dpi is refused with error 9999, a picture too large for the memory with error 7.
     QImage renderImage(QSize pixels, double dpi = 96.0) const;
     // The output picture of the printed page, file and clipboard: 12500 x 8500 twips.
     QImage outputPicture() const;
@@ -233,6 +234,11 @@ public:
     double UserToY(double u) const { return m_display.Y_Bottom + m_ySpan * (u / 50000.0); }
 
     // ---- state read by the widget and tests ----
+    // Whether the labels and the scales are drawn in a colour of their own that the host set (kept
+    // exactly), or in a system colour or the default, which the chart keeps readable on the
+    // desktop's palette. A stored bag sets one when it holds the key.
+    bool clrLabelsSet() const { return m_clrLabelsSet; }
+    bool clrScalesSet() const { return m_clrScalesSet; }
     const Borders& displayBorders() const { return m_display; }
     const Borders& globalBorders() const { return m_global; }
     const PlotPoints& plotData(int plot) const { return m_data[static_cast<size_t>(plot - 1)]; }
@@ -288,6 +294,8 @@ private:
     // the progress keeps the windows painting; the progress ends once work has returned.
     void exportLastUnit(const std::function<void(const QByteArray&)>& work, bool clipboard) const;
     friend class VexachartWidget;
+    // renderImage at a resolution it has checked.
+    QImage renderImageAt(QSize pixels, double dpi) const;
 
     void initialize();
     [[noreturn]] void fail(const char* member, const QString& description) const;
@@ -298,7 +306,10 @@ private:
     double toStored(int axis, const Variant& v) const;
     double toStoredNumber(int axis, double value) const;
     double borderValue(int axis, const Variant& v, const Variant& first) const;
-    bool CheckBorders(double l, double r, double b, double t, bool global, int xMode, int yMode);
+    // Validates and stores borders (and converts the points of an axis whose mode changes); false
+    // when refused. `pointsAxis` learns the axis (0 x, 1 y) whose points the new mode cannot hold.
+    bool CheckBorders(double l, double r, double b, double t, bool global, int xMode, int yMode,
+        int* pointsAxis = nullptr);
     void setDisplayBordersValues(double l, double r, double b, double t);
     void setNotation(int axis, qint16 n);
     void setAxisMode(int axis, qint16 m);
@@ -347,6 +358,8 @@ private:
     common::ColourValue m_clrChartBack = 0xFFFFFF;
     common::ColourValue m_clrLabels = 0;
     common::ColourValue m_clrScales = 0;
+    bool m_clrLabelsSet = false;
+    bool m_clrScalesSet = false;
     qint16 m_borderStyle = 1;
     QString m_title = QStringLiteral("Vexachart");
     QString m_printJobPrefix;

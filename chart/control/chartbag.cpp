@@ -1,6 +1,7 @@
 // Storing and loading the chart's design settings through a property bag.
 #include "chart/control/chart.h"
 #include "chart/control/chartmath.h"
+#include "chart/control/errortexts.h"
 #include "chart/control/propertybag.h"
 #include "common/checked.h"
 #include "common/error.h"
@@ -18,7 +19,7 @@ Variant colourValue(common::ColourValue c) { return Variant(static_cast<double>(
 }
 
 PropertyBag Vexachart::WriteProperties() const
-{
+try {
     PropertyBag bag;
     const Variant bgDefault = colourValue(0x80C0FF);
     bag.write(QStringLiteral("ClrControlBackGround"), colourValue(m_clrControlBack), bgDefault);
@@ -67,10 +68,12 @@ PropertyBag Vexachart::WriteProperties() const
     bag.write(QStringLiteral("EnableMenuOptionZoom"), Variant(m_menuZoom), Variant(true));
     bag.write(QStringLiteral("Enabled"), Variant(m_enabled), Variant(false));
     return bag;
+} catch (...) {
+    rethrowOutOfMemory("WriteProperties");
 }
 
 QStringList Vexachart::ReadProperties(const PropertyBag& bag)
-{
+try {
     QStringList bad;
     m_pInit = true;
     // Reads one key; a value that cannot be used takes the key's default and is reported.
@@ -99,6 +102,9 @@ QStringList Vexachart::ReadProperties(const PropertyBag& bag)
     read(QStringLiteral("ClrGrid"), Variant(0.0), [&](const Variant& v) { setClrGrid(colour(v)); });
     read(QStringLiteral("ClrLabels"), Variant(0.0), [&](const Variant& v) { setClrLabels(colour(v)); });
     read(QStringLiteral("ClrScales"), Variant(0.0), [&](const Variant& v) { setClrScales(colour(v)); });
+    // A bag without the key leaves the colour to the chart, as a new control has it.
+    m_clrLabelsSet = m_clrLabelsSet && bag.contains(QStringLiteral("ClrLabels"));
+    m_clrScalesSet = m_clrScalesSet && bag.contains(QStringLiteral("ClrScales"));
     read(QStringLiteral("GridStyle"), Variant(0.0), [&](const Variant& v) { setGridStyle(v.toInt16()); });
     read(QStringLiteral("Title"), Variant(QStringLiteral("Title")), [&](const Variant& v) { m_title = text(v); });
     read(QStringLiteral("LabX"), Variant(QStringLiteral("X-Axis [1]")), [&](const Variant& v) { m_xLabel = text(v); });
@@ -180,6 +186,8 @@ QStringList Vexachart::ReadProperties(const PropertyBag& bag)
     m_forceFullLayout = true;
     DrawChart(m_global);
     return bad;
+} catch (...) {
+    rethrowOutOfMemory("ReadProperties");
 }
 
 } // namespace vexachart

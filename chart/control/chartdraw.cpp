@@ -249,7 +249,7 @@ void Vexachart::finishFlash()
 }
 
 void Vexachart::SelectCursor(const Variant& CursorType)
-{
+try {
     int type = 0;
     try {
         type = CursorType.isMissing() ? (m_cursorMode == CursorMode::Off ? 0 : 1) : CursorType.toInt16();
@@ -263,10 +263,12 @@ void Vexachart::SelectCursor(const Variant& CursorType)
     else
         return;
     emit cursorModeChanged();
+} catch (...) {
+    rethrowOutOfMemory("SelectCursor");
 }
 
 void Vexachart::SetCursor(qint16 xCursor)
-{
+try {
     switch (xCursor) {
     case 0: m_cursorMode = CursorMode::Off; break;
     case 1: m_cursorMode = CursorMode::Values; break;
@@ -274,6 +276,8 @@ void Vexachart::SetCursor(qint16 xCursor)
     default: return;
     }
     emit cursorModeChanged();
+} catch (...) {
+    rethrowOutOfMemory("SetCursor");
 }
 
 void Vexachart::paintPicture(bool surroundingsOnly)
@@ -334,18 +338,31 @@ void Vexachart::redrawOrShowSurroundings()
 }
 
 void Vexachart::setPalette(const QPalette& palette)
-{
+try {
     if (m_palette && *m_palette == palette)
         return;
     m_palette = palette;
     showSurroundings();
+} catch (...) {
+    rethrowOutOfMemory("setPalette");
 }
 
 QPalette Vexachart::palette() const { return m_palette ? *m_palette : QGuiApplication::palette(); }
 
 QImage Vexachart::renderImage(QSize pixels, double dpi) const
 {
+    // Fonts, line widths and markers are sized from the resolution; one a picture cannot have is
+    // refused before anything is drawn.
+    if (!(dpi >= texts::MinPictureDpi && dpi <= texts::MaxPictureDpi))
+        common::raise(texts::ErrControl, texts::source("renderImage"), texts::noPictureResolution(dpi));
+    return withMemoryGuard("renderImage", [&] { return renderImageAt(pixels, dpi); });
+}
+
+QImage Vexachart::renderImageAt(QSize pixels, double dpi) const
+{
     QImage img(pixels, QImage::Format_RGB32);
+    if (!pixels.isEmpty() && img.isNull())
+        throw std::bad_alloc(); // QImage reports a picture it could not allocate by being null
     const int dpm = static_cast<int>(dpi / 0.0254 + 0.5);
     img.setDotsPerMeterX(dpm);
     img.setDotsPerMeterY(dpm);
@@ -371,6 +388,8 @@ QImage Vexachart::renderImage(QSize pixels, double dpi) const
     copy.m_clrChartBack = m_clrChartBack;
     copy.m_clrLabels = m_clrLabels;
     copy.m_clrScales = m_clrScales;
+    copy.m_clrLabelsSet = m_clrLabelsSet;
+    copy.m_clrScalesSet = m_clrScalesSet;
     copy.m_borderStyle = m_borderStyle;
     copy.m_title = m_title;
     copy.m_xLabel = m_xLabel;

@@ -18,7 +18,7 @@ void colourSetter(common::ColourValue c, F&& work)
     try {
         if (!common::isColourValue(c))
             common::raise(common::errc::InvalidPropertyValue);
-        work();
+        withMemoryGuard("Let Color", work);
     } catch (const Error& e) {
         throw e.withSource(QStringLiteral("Vexachart.Let Color"));
     }
@@ -26,19 +26,23 @@ void colourSetter(common::ColourValue c, F&& work)
 }
 
 void Vexachart::setTimeFormat(int level, const QString& format)
-{
+try {
     if (level >= 1 && level <= 6)
         m_timeFormats[static_cast<size_t>(level)] = format;
+} catch (...) {
+    rethrowOutOfMemory("TimeFormat");
 }
 
 void Vexachart::setEnabled(bool on)
-{
+try {
     m_enabled = on;
     notify(QStringLiteral("Enabled"));
+} catch (...) {
+    rethrowOutOfMemory("Enabled");
 }
 
 void Vexachart::setNotation(int axis, qint16 n)
-{
+try {
     if (n < 0 || n > 2)
         return;
     const int mode = axis == 0 ? m_xMode : m_yMode;
@@ -53,10 +57,12 @@ void Vexachart::setNotation(int axis, qint16 n)
     notify(axis == 0 ? QStringLiteral("XScalingNotation") : QStringLiteral("YScalingNotation"));
     if (!m_pInit)
         DrawChart();
+} catch (...) {
+    rethrowOutOfMemory(axis == 0 ? "XScalingNotation" : "YScalingNotation");
 }
 
 void Vexachart::setAxisMode(int axis, qint16 m)
-{
+try {
     auto refuse = [] { common::raise(texts::ErrControl, texts::axisModeSource(), texts::nonValidAxis()); };
     if (m != 0 && m != 1)
         refuse();
@@ -88,12 +94,15 @@ void Vexachart::setAxisMode(int axis, qint16 m)
     if (!m_pInit && DrawChart() != DrawResult::Drawn)
         refuse();
     notify(axis == 0 ? QStringLiteral("XAxisLinLogMode") : QStringLiteral("YAxisLinLogMode"));
+} catch (...) {
+    rethrowOutOfMemory(axis == 0 ? "XAxisLinLogMode" : "YAxisLinLogMode");
 }
 
 void Vexachart::setClrScales(common::ColourValue c)
 {
     colourSetter(c, [&] {
         m_clrScales = c;
+        m_clrScalesSet = !common::isSystemColour(c);
         notify(QStringLiteral("ClrScales"));
         if (!m_pInit)
             DrawChart();
@@ -135,6 +144,7 @@ void Vexachart::setClrLabels(common::ColourValue c)
 {
     colourSetter(c, [&] {
         m_clrLabels = c;
+        m_clrLabelsSet = !common::isSystemColour(c);
         notify(QStringLiteral("ClrLabels"));
         redrawOrShowSurroundings();
     });
@@ -150,108 +160,134 @@ qint16 Vexachart::GridStyle() const
 }
 
 void Vexachart::setGridStyle(qint16 style)
-{
+try {
     m_gridField = style == 1 ? 2 : style == 2 ? 5 : 0;
     notify(QStringLiteral("GridStyle"));
     if (!m_pInit)
         DrawChart();
+} catch (...) {
+    rethrowOutOfMemory("GridStyle");
 }
 
 void Vexachart::setBorderStyle(qint16 style)
-{
+try {
     if (style == 0 || style == 1) {
         m_borderStyle = style;
         showSurroundings();
     }
     notify(QStringLiteral("BorderStyle"));
+} catch (...) {
+    rethrowOutOfMemory("BorderStyle");
 }
 
 void Vexachart::setEnableMenuOptionLegend(bool on)
-{
+try {
     m_menuLegend = on;
     notify(QStringLiteral("EnableMenuOptionLegend"));
     emit menuChanged();
+} catch (...) {
+    rethrowOutOfMemory("EnableMenuOptionLegend");
 }
 
 void Vexachart::setEnableMenuOptionCursor(bool on)
-{
+try {
     m_menuCursor = on;
     notify(QStringLiteral("EnableMenuOptionCursor"));
     emit menuChanged();
+} catch (...) {
+    rethrowOutOfMemory("EnableMenuOptionCursor");
 }
 
 void Vexachart::setEnableMenuOptionSave(bool on)
-{
+try {
     m_menuSave = on;
     notify(QStringLiteral("EnableMenuOptionSave"));
     emit menuChanged();
+} catch (...) {
+    rethrowOutOfMemory("EnableMenuOptionSave");
 }
 
 void Vexachart::setEnableMenuOptionZoom(bool on)
-{
+try {
     m_menuZoom = on;
     emit menuChanged();
     notify(QStringLiteral("EnableMenuOptionZoom"));
     if (!m_pInit)
         DrawChart();
+} catch (...) {
+    rethrowOutOfMemory("EnableMenuOptionZoom");
 }
 
 void Vexachart::setFontLegend(const QFont& f)
-{
+try {
     m_fontLegend = f;
     notify(QStringLiteral("FontLegend"));
     if (!m_pInit)
         DrawChart();
+} catch (...) {
+    rethrowOutOfMemory("FontLegend");
 }
 
 void Vexachart::setFontLabels(const QFont& f)
-{
+try {
     m_fontLabels = f;
     notify(QStringLiteral("FontLabels"));
     redrawOrShowSurroundings();
+} catch (...) {
+    rethrowOutOfMemory("FontLabels");
 }
 
 void Vexachart::setFontPlot(const QFont& f)
-{
+try {
     m_fontPlot = f;
     if (!m_pInit)
         DrawChart();
     notify(QStringLiteral("FontPlot"));
+} catch (...) {
+    rethrowOutOfMemory("FontPlot");
 }
 
 void Vexachart::setFontTitle(const QFont& f)
-{
+try {
     m_fontTitle = f;
     notify(QStringLiteral("FontTitle"));
     redrawOrShowSurroundings();
+} catch (...) {
+    rethrowOutOfMemory("FontTitle");
 }
 
 void Vexachart::setShowLegend(bool on)
-{
+try {
     m_showLegend = on;
     m_scene.layout.legendVisible = on;
     emit menuChanged();
     notify(QStringLiteral("ShowLegend"));
     redrawOrShowSurroundings();
+} catch (...) {
+    rethrowOutOfMemory("ShowLegend");
 }
 
 void Vexachart::setMaxCountOfPlots(qint16 n)
-{
+try {
     if (n < 1)
         fail("MaxCountOfPlots", texts::nonValidMaxCount());
     m_styles.resize(static_cast<size_t>(n), PlotStyle{});
     m_data.resize(static_cast<size_t>(n));
     notify(QStringLiteral("MaxCountOfPlots"));
+} catch (...) {
+    rethrowOutOfMemory("MaxCountOfPlots");
 }
 
 QString Vexachart::PlotAspect(qint16 PlotNumber) const
-{
+try {
     checkPlot(PlotNumber);
     return PlotAspectToString(m_styles[static_cast<size_t>(PlotNumber - 1)]);
+} catch (...) {
+    rethrowOutOfMemory("PlotAspect");
 }
 
 void Vexachart::setPlotAspect(qint16 PlotNumber, const QString& text)
-{
+try {
     checkPlot(PlotNumber);
     m_styles[static_cast<size_t>(PlotNumber - 1)] = StringToPlotAspect(text);
     for (int i = 1; i <= MaxCountOfPlots(); ++i)
@@ -259,27 +295,35 @@ void Vexachart::setPlotAspect(qint16 PlotNumber, const QString& text)
             notify(QStringLiteral("PlotStyle%1%2").arg(i).arg(QLatin1String(suffix)));
     if (!m_pInit)
         DrawChart();
+} catch (...) {
+    rethrowOutOfMemory("PlotAspect");
 }
 
 void Vexachart::setYAxisLabel(const QString& s)
-{
+try {
     m_yLabel = s;
     notify(QStringLiteral("LabYAxis"));
     redrawOrShowSurroundings();
+} catch (...) {
+    rethrowOutOfMemory("YAxisLabel");
 }
 
 void Vexachart::setXAxisLabel(const QString& s)
-{
+try {
     m_xLabel = s;
     notify(QStringLiteral("LabXAxis"));
     redrawOrShowSurroundings();
+} catch (...) {
+    rethrowOutOfMemory("XAxisLabel");
 }
 
 void Vexachart::setTitle(const QString& s)
-{
+try {
     m_title = s;
     showSurroundings();
     notify(QStringLiteral("Title"));
+} catch (...) {
+    rethrowOutOfMemory("Title");
 }
 
 } // namespace vexachart

@@ -21,7 +21,8 @@ bool ChartInteraction::press(Area area, Button button, double u, double v)
     if (button != Button::Left)
         return menuAllowed();
     m_doubleClicked = false;
-    if (m_chart.EnableMenuOptionZoom()) {
+    // A position that is no number is no position: no rectangle starts there.
+    if (m_chart.EnableMenuOptionZoom() && std::isfinite(u) && std::isfinite(v)) {
         m_dragging = true;
         m_zoomStart = QPointF(u, v);
         m_band = QRectF(u, v, 25.0, 25.0);
@@ -31,6 +32,9 @@ bool ChartInteraction::press(Area area, Button button, double u, double v)
 
 void ChartInteraction::move(double u, double v)
 {
+    // A position that is no number is no position: the rectangle and the cursor stay where they are.
+    if (!std::isfinite(u) || !std::isfinite(v))
+        return;
     if (m_dragging && m_chart.EnableMenuOptionZoom()) {
         const double x = clampUser(u);
         const double y = clampUser(v);
@@ -171,6 +175,9 @@ QString ChartInteraction::valuesCaption(double cx, double cy) const
 
 QString ChartInteraction::FindNearestPlotName(double x, double y, double* valueAt) const
 {
+    // No plot is nearest to a position that is no number.
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return QString();
     double best = 1e36;
     int bestPlot = 0;
     double bestValue = 0.0;
@@ -188,7 +195,7 @@ QString ChartInteraction::FindNearestPlotName(double x, double y, double* valueA
         } else {
             // X(k) <= x < X(k + 1): the segment that holds x; never past the plot's end.
             const auto it = std::upper_bound(p.xs().begin(), p.xs().end(), x);
-            const int k = static_cast<int>(it - p.xs().begin());
+            const int k = std::clamp(static_cast<int>(it - p.xs().begin()), 1, n - 1);
             const double x1 = p.x(k), y1 = p.y(k), x2 = p.x(k + 1), y2 = p.y(k + 1);
             const double m = (y2 - y1) / (x2 - x1);
             yAt = (y1 - m * x1) + m * x;
@@ -215,6 +222,8 @@ CursorOverlay ChartInteraction::cursorTick(const std::function<QSizeF(const QStr
         return o;
     const double cx = m_cursor.x();
     const double cy = m_cursor.y();
+    if (!std::isfinite(cx) || !std::isfinite(cy))
+        return o;
     o.u = m_chart.XToUser(cx);
     o.w = m_chart.YToUser(cy);
     o.linesVisible = true;

@@ -36,9 +36,15 @@ constexpr long ErrClipboard = 521;
 
 // ---------------------------------------------------------------- data export
 
-QString Vexachart::exportText(bool clipboard) const { return QString::fromUtf8(exportBytes(clipboard)); }
+QString Vexachart::exportText(bool clipboard) const
+{
+    return withMemoryGuard("exportText", [&] { return QString::fromUtf8(exportBytes(clipboard, 0)); });
+}
 
-QByteArray Vexachart::exportBytes(bool clipboard) const { return exportBytes(clipboard, 0); }
+QByteArray Vexachart::exportBytes(bool clipboard) const
+{
+    return withMemoryGuard("exportBytes", [&] { return exportBytes(clipboard, 0); });
+}
 
 QByteArray Vexachart::exportBytes(bool clipboard, qint64 extraUnits) const
 {
@@ -136,7 +142,7 @@ QByteArray Vexachart::exportBytes(bool clipboard, qint64 extraUnits) const
 }
 
 void Vexachart::SaveData(QString* XFileName)
-{
+try {
     const QString given = XFileName ? *XFileName : QString();
     try {
         const bool toClipboard = given == QLatin1String("(Clipboard)");
@@ -166,6 +172,8 @@ void Vexachart::SaveData(QString* XFileName)
     } catch (const Error& e) {
         throw e.withSource(texts::source("SaveData"));
     }
+} catch (...) {
+    rethrowOutOfMemory("SaveData");
 }
 
 void Vexachart::exportLastUnit(const std::function<void(const QByteArray&)>& work, bool clipboard) const
@@ -342,6 +350,9 @@ void Vexachart::OutputChartPicture(int mode, QString* fileName)
     } catch (const Error& e) {
         m_outputInProgress = false;
         throw e.withSource(QStringLiteral("Vexachart.PrintPic"));
+    } catch (...) {
+        m_outputInProgress = false;
+        rethrowOutOfMemory("PrintPic");
     }
 }
 

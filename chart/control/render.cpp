@@ -476,7 +476,7 @@ void drawSurroundings(QPainter& p, const RenderInput& in, const ChartAreas& a)
     const QRect& xs = a.xScale;
     const QRect& ys = a.yScale;
     // Frames: on screen a thin line around the areas, in the output the framed picture.
-    const QColor scales = in.colours.scales;
+    const QColor scales = in.colours.frame;
     if (in.output) {
         p.setPen(scaledPen(in, scales, 2));
         p.drawRect(g);
@@ -504,7 +504,7 @@ void drawSurroundings(QPainter& p, const RenderInput& in, const ChartAreas& a)
     }
     drawTurnedLabel(p, in, toPixels(l.labY, tpp));
     if (!in.output && c.BorderStyle() == 1) {
-        p.setPen(QPen(Qt::black, 0));
+        p.setPen(QPen(in.colours.border, 0));
         outline(p, QRect(QPoint(0, 0), in.size).adjusted(0, 0, -1, -1));
     }
 }
@@ -549,6 +549,37 @@ void paintSurroundings(QPainter& p, const RenderInput& in)
     p.restore();
 }
 
+namespace {
+
+constexpr double ReadableText = 4.5;
+
+// Black or white, whichever stands out more on the background.
+QColor farthestOn(const QColor& background)
+{
+    return common::contrastRatio(Qt::black, background) >= common::contrastRatio(Qt::white, background)
+        ? QColor(Qt::black)
+        : QColor(Qt::white);
+}
+
+// The text colour the chart chooses itself: its own where it reads, else the palette's text colour
+// that reads best, else black or white; never a dimmed shade.
+QColor chosenText(const QColor& background, const QColor& own, const QPalette& palette)
+{
+    if (common::contrastRatio(own, background) >= ReadableText)
+        return own;
+    QColor best;
+    double bestRatio = 0.0;
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        const QColor text = palette.color(QPalette::Active, role);
+        const double ratio = common::contrastRatio(text, background);
+        if (ratio > bestRatio)
+            best = text, bestRatio = ratio;
+    }
+    return bestRatio >= ReadableText ? best : farthestOn(background);
+}
+
+} // namespace
+
 ChartColours chartColours(const Vexachart& c, const QPalette& palette)
 {
     ChartColours k;
@@ -556,9 +587,13 @@ ChartColours chartColours(const Vexachart& c, const QPalette& palette)
     k.chartBack = common::toQColor(c.ClrChartBackGround(), palette);
     k.grid = common::toQColor(c.ClrGrid(), palette);
     k.scales = common::toQColor(c.ClrScales(), palette);
-    k.scaleText = common::readableOn(k.chartBack, k.scales);
-    k.labelText = common::readableOn(k.controlBack, common::toQColor(c.ClrLabels(), palette));
+    k.scaleText = c.clrScalesSet() ? k.scales : chosenText(k.chartBack, k.scales, palette);
+    const QColor labels = common::toQColor(c.ClrLabels(), palette);
+    k.labelText = c.clrLabelsSet() ? labels : chosenText(k.controlBack, labels, palette);
     k.flashText = common::readableOn(k.chartBack, k.grid);
+    k.frame = k.scaleText;
+    k.border = farthestOn(k.controlBack);
+    k.band = farthestOn(k.chartBack);
     return k;
 }
 

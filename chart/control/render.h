@@ -12,12 +12,17 @@ struct RenderFonts {
 };
 
 // The colours of one picture: the stored colours with system colours resolved against the
-// picture's palette, and every text colour made readable on the background it is drawn on.
+// picture's palette. A labels or scales colour the host set is drawn as set; a system colour or the
+// default is kept where it reads on its background (4.5 : 1), else the palette's own text colour
+// takes its place, else black or white. Lines are drawn against what they are drawn on.
 struct ChartColours {
     QColor controlBack, chartBack, grid, scales;
     QColor scaleText; // tick labels, on the chart background
     QColor labelText; // title, axis labels, legend and read-out, on the control background
     QColor flashText; // a flashed message, on the chart background
+    QColor frame;     // the frame lines round the plot area and the scales, on the chart background
+    QColor border;    // the control's own border, on the control background
+    QColor band;      // the zoom rectangle, on the plot area
 };
 ChartColours chartColours(const Vexachart& chart, const QPalette& palette);
 

@@ -330,7 +330,8 @@ void VexachartWidget::paintEvent(QPaintEvent*)
         const QRectF b = m_interaction.band();
         const QPointF tl = fromUser(QPointF(b.left(), b.top()));
         const QPointF br = fromUser(QPointF(b.left() + b.width(), b.top() - b.height()));
-        p.setPen(QPen(Qt::black, 0, Qt::DashLine));
+        // Dashes that stand out from the plot area's background, light or dark.
+        p.setPen(QPen(chartColours(*m_chart, palette()).band, 0, Qt::DashLine));
         p.drawRect(QRectF(tl, br));
     }
     if (m_overlay.linesVisible) {

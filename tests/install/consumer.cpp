@@ -5,7 +5,8 @@
 // text readable on light, dark and high-contrast desktops and prints the same page on all of them
 // with its date stamp, attaches the tooltip class, and calls a
 // function of every installed header that declares one, so that each of them links and works.
-// Exit code 0 when all of that works.
+// It also runs the export of a chart too large for its address space in a child process under a
+// real limit. Exit code 0 when all of that works.
 #include <chart/control/vexachart.h>
 #include <common/colour.h>
 #include <common/error.h>
@@ -25,8 +26,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <new>
+#include <sys/resource.h>
 #include <utility>
 #include <vector>
 
@@ -162,6 +165,91 @@ std::pair<long, QString> errorOf(const std::function<void()>& call)
         return {e.number(), e.source()};
     }
     return {0, QString()};
+}
+
+// The error a call raises, with its description; number 0 when it raises none.
+common::Error raisedBy(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const common::Error& e) {
+        return e;
+    }
+    return common::Error(0, QString(), QString());
+}
+
+// The argument that makes this program the child that exports under an address-space limit.
+constexpr char ExportUnderLimit[] = "--export-under-limit";
+
+// The child: 32767 plots and 100,000 points in plot 1, whose export needs gigabytes, copied and
+// saved with 3 GB of address space. Both are error 7 of their member, the chart keeps its data, no
+// file is written, and the chart takes new data afterwards. Exit code 0 when so.
+int exportUnderLimit(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    VexachartWidget widget;
+    Vexachart& chart = widget.chart();
+    chart.setMaxCountOfPlots(32767);
+    chart.ClearAllPlotData();
+    std::vector<double> values(100000);
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = 0.5 * static_cast<double>(i);
+    chart.InsertSingleDataArray(1, Variant::array1(values));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("data.txt"));
+    const rlimit limit{3ull << 30, 3ull << 30};
+    if (!dir.isValid() || setrlimit(RLIMIT_AS, &limit) != 0) {
+        std::printf("no temporary folder or no address-space limit\n");
+        return 1;
+    }
+    const std::pair<long, QString> copied = errorOf([&] { chart.CopyDataToClipboard(); });
+    QString name = file;
+    const std::pair<long, QString> saved = errorOf([&] { chart.SaveData(&name); });
+    bool ok = copied == std::pair<long, QString>{7, QStringLiteral("Vexachart.CopyDataToClipboard")}
+        && saved == std::pair<long, QString>{7, QStringLiteral("Vexachart.SaveData")};
+    ok = ok && !QFile::exists(file) && name == file && chart.MaxCountOfPlots() == 32767
+        && chart.plotData(1).count() == 100000 && chart.plotData(1).y(100000) == values.back();
+    chart.InsertSingleDataArray(2, Variant::array1({1.0, 2.0}));
+    ok = ok && chart.plotData(2).count() == 2;
+    std::printf("under 3 GB: copy %ld %s, save %ld %s\n", copied.first, qPrintable(copied.second), saved.first,
+        qPrintable(saved.second));
+    return ok ? 0 : 1;
+}
+
+// The chart's screen picture with the left button pressed at one position of the plot area and
+// dragged to another (user units), the rectangle still open.
+QImage draggedPicture(VexachartWidget& w, QPointF from, QPointF to)
+{
+    const QPointF a = w.fromUser(from), b = w.fromUser(to);
+    QMouseEvent press(QEvent::MouseButtonPress, a, w.mapToGlobal(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &press);
+    QMouseEvent move(QEvent::MouseMove, b, w.mapToGlobal(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &move);
+    return w.grab().toImage();
+}
+
+// The share of the pixels of a line (a row or a column from one point to another) that stand out
+// at 3 : 1 from a background, as a line or a frame must.
+double visibleShare(const QImage& picture, QPoint from, QPoint to, const QColor& background)
+{
+    int visible = 0, all = 0;
+    for (int y = from.y(); y <= to.y(); ++y)
+        for (int x = from.x(); x <= to.x(); ++x, ++all)
+            visible += textcontrast::ratio(picture.pixelColor(x, y), background) >= 3.0 ? 1 : 0;
+    return all == 0 ? 0.0 : static_cast<double>(visible) / all;
+}
+
+// How many pixels of a named text part of the chart's screen picture have exactly this colour.
+int pixelsOfColour(VexachartWidget& w, const QString& part, const QColor& colour)
+{
+    const QImage screen = w.grab().toImage();
+    int n = 0;
+    for (const auto& [name, rect] : textcontrast::chartTextParts(w))
+        if (name == part)
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    n += screen.pixelColor(x, y) == colour ? 1 : 0;
+    return n;
 }
 
 // What a host may get wrong: arrays whose values do not fill their bounds, and late-bound calls
@@ -500,6 +588,168 @@ std::vector<std::pair<const char*, std::function<bool()>>> hostChecks(Vexachart&
              const Expected out{7, QStringLiteral("Vexachart.InserSingleDataArray")};
              return direct == out && bound == out && chart.plotData(1).count() == 3;
          }},
+        {"an export larger than the address space is error 7 and changes nothing", [] {
+#if defined(__SANITIZE_ADDRESS__)
+             std::printf("skipped: the address sanitizer needs more address space than the limit gives\n");
+             return true;
+#else
+             QProcess child;
+             child.setProcessChannelMode(QProcess::ForwardedChannels);
+             child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ExportUnderLimit)});
+             return child.waitForFinished(300000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+#endif
+         }},
+        {"a picture of a size the memory cannot hold is error 7", [&chart] {
+             return errorOf([&] { chart.renderImage(QSize(300000, 300000)); }) == Expected{7, QStringLiteral("Vexachart.renderImage")};
+         }},
+        {"a resolution a picture cannot have is refused with 9999 naming it", [&chart] {
+             bool ok = true;
+             for (const double dpi : {0.0, -96.0, std::nan(""), HUGE_VAL, -HUGE_VAL, 1e308}) {
+                 const common::Error e = raisedBy([&] { chart.renderImage(QSize(320, 200), dpi); });
+                 const QString named = QString::number(dpi, 'g', 6);
+                 if (e.number() != 9999 || e.source() != QLatin1String("Vexachart.renderImage") || !e.description().contains(named)) {
+                     std::printf("%g dpi: %ld %s \"%s\"\n", dpi, e.number(), qPrintable(e.source()), qPrintable(e.description()));
+                     ok = false;
+                 }
+             }
+             // A resolution it can have draws the chart: the plot area's own colour, not black.
+             const QImage picture = chart.renderImage(QSize(1200, 800), 300.0);
+             const common::ColourValue back = chart.ClrChartBackGround();
+             const QColor plot(common::redOf(back), common::greenOf(back), common::blueOf(back));
+             int plotPixels = 0;
+             for (int y = 0; y < picture.height(); ++y)
+                 for (int x = 0; x < picture.width(); ++x)
+                     plotPixels += picture.pixelColor(x, y) == plot ? 1 : 0;
+             if (picture.dotsPerMeterX() != 11811 || plotPixels < picture.width() * picture.height() / 10)
+                 std::printf("at 300 dpi: %d dots per metre, %d pixels of the plot area\n", picture.dotsPerMeterX(), plotPixels);
+             return ok && picture.dotsPerMeterX() == 11811 && plotPixels >= picture.width() * picture.height() / 10;
+         }},
+        {"a position that is no number is no position", [] {
+             VexachartWidget w;
+             Vexachart& c = w.chart();
+             c.initNew();
+             c.ClearAllPlotData();
+             std::vector<double> ys(101);
+             for (size_t i = 0; i < ys.size(); ++i)
+                 ys[i] = static_cast<double>(i);
+             c.InsertSingleDataArray(1, Variant::array1(ys), 1.0, QStringLiteral("line"));
+             c.SetGlobalBorders(1.0, 101.0, 0.0, 100.0);
+             w.resize(500, 350);
+             w.show();
+             QApplication::processEvents();
+             int events = 0;
+             QObject::connect(&c, &Vexachart::CursorXY, [&events](const QVariant& x, const QVariant& y) {
+                 events += std::isfinite(x.toDouble()) && std::isfinite(y.toDouble()) ? 1 : 100;
+             });
+             ChartInteraction& i = w.interaction();
+             const double nan = std::nan("");
+             bool ok = i.FindNearestPlotName(nan, 50.0).isEmpty() && i.FindNearestPlotName(50.0, nan).isEmpty()
+                 && i.FindNearestPlotName(HUGE_VAL, 100.0).isEmpty() && i.FindNearestPlotName(101.0, 100.0) == QLatin1String("line");
+             c.SetCursor(2); // the plot name at the pointer
+             i.move(25000.0, 25000.0);
+             i.move(nan, 25000.0);
+             i.move(25000.0, -HUGE_VAL);
+             w.TimerCursor_Timer();
+             const CursorOverlay o = w.cursorOverlay();
+             ok = ok && events == 1 && o.linesVisible && std::fabs(o.u - 25000.0) < 1e-6 && std::fabs(o.w - 25000.0) < 1e-6;
+             // A drag that meets a position that is no number keeps the rectangle it had.
+             c.SetCursor(0);
+             i.press(ChartInteraction::Area::Plot, ChartInteraction::Button::Left, 10000.0, 40000.0);
+             i.move(20000.0, 30000.0);
+             const QRectF band = i.band();
+             i.move(nan, nan);
+             ok = ok && i.band() == band && std::isfinite(band.width());
+             i.release();
+             return ok;
+         }},
+        {"valid borders that a logarithmic axis cannot take with the data say why", [] {
+             Vexachart c;
+             c.initNew();
+             c.ClearAllPlotData();
+             c.InsertSingleDataArray(1, Variant::array2(3, 2, {0.0, 1.0, 1.0, 10.0, 10.0, 100.0}));
+             c.SetGlobalBorders(0.0, 10.0, 1.0, 100.0);
+             const common::Error e = raisedBy([&] { c.SetGlobalBorders(0.1, 1000.0, 0.01, 1e4, qint16(1), qint16(1)); });
+             return e.number() == 9999 && e.source() == QLatin1String("Vexachart.SetGlobalBorders")
+                 && e.description().contains(QLatin1String("logarithmic x axis cannot show the data"))
+                 && c.XAxisLinLogMode() == 0 && c.YAxisLinLogMode() == 0 && c.globalBorders().X_Right == 10.0
+                 && c.plotData(1).x(1) == 0.0 && c.plotData(1).y(3) == 100.0;
+         }},
+        {"colours the host set are drawn as set; the chart's own read at the desktop's contrast", [] {
+             const QPalette before = QApplication::palette();
+             bool ok = true;
+             {
+                 // Red labels and orange scales on the light default: as set, on screen and on paper.
+                 QApplication::setPalette(textcontrast::lightPalette());
+                 VexachartWidget w;
+                 Vexachart& c = w.chart();
+                 c.initNew();
+                 c.setClrChartBackGround(0xFFFFFF);
+                 c.setClrLabels(common::rgbColour(0xFF, 0, 0));
+                 c.setClrScales(common::rgbColour(0xFF, 0xA5, 0));
+                 w.resize(640, 420);
+                 w.show();
+                 QApplication::processEvents();
+                 const int title = pixelsOfColour(w, QStringLiteral("title"), QColor(0xFF, 0, 0));
+                 const int ticks = pixelsOfColour(w, QStringLiteral("Y tick labels"), QColor(0xFF, 0xA5, 0));
+                 const QImage output = c.renderImage(QSize(640, 420));
+                 int red = 0;
+                 for (int y = 0; y < output.height(); ++y)
+                     for (int x = 0; x < output.width(); ++x)
+                         red += output.pixelColor(x, y) == QColor(0xFF, 0, 0) ? 1 : 0;
+                 if (title < 5 || ticks < 5 || red < 5) {
+                     std::printf("host colours: %d pixels of #ff0000 in the title, %d of #ffa500 in the ticks, %d of #ff0000 "
+                                 "in the picture\n", title, ticks, red);
+                     ok = false;
+                 }
+             }
+             // Left to the chart, the texts on the control take the desktop's own text colour.
+             for (const QPalette& p : {textcontrast::darkPalette(), textcontrast::highContrastPalette()}) {
+                 QApplication::setPalette(p);
+                 VexachartWidget w;
+                 w.chart().initNew();
+                 w.resize(640, 420);
+                 w.show();
+                 QApplication::processEvents();
+                 const int title = pixelsOfColour(w, QStringLiteral("title"), p.color(QPalette::WindowText));
+                 if (title < 5) {
+                     std::printf("on %s the title has no pixel of the desktop's text colour\n", qPrintable(p.color(QPalette::Window).name()));
+                     ok = false;
+                 }
+             }
+             QApplication::setPalette(before);
+             return ok;
+         }},
+        {"the zoom rectangle and the frame stand out on a dark plot", [] {
+             VexachartWidget w;
+             Vexachart& c = w.chart();
+             c.initNew();
+             c.ClearAllPlotData();
+             c.setGridStyle(2);
+             c.setClrControlBackGround(0x101010);
+             c.setClrChartBackGround(0x101010);
+             w.resize(640, 420);
+             w.show();
+             QApplication::processEvents();
+             const QColor dark(0x10, 0x10, 0x10);
+             const QImage picture = draggedPicture(w, QPointF(10000, 40000), QPointF(40000, 10000));
+             // The rectangle's upper edge and the frame's left side, each taken where it runs
+             // clear of the other lines.
+             const QPoint a = w.fromUser(QPointF(15000, 40000)).toPoint(), b = w.fromUser(QPointF(35000, 40000)).toPoint();
+             double band = 0.0;
+             for (int dy = -1; dy <= 1; ++dy)
+                 band = std::max(band, visibleShare(picture, a + QPoint(0, dy), b + QPoint(0, dy), dark));
+             const QPoint top = w.fromUser(QPointF(0, 45000)).toPoint(), bottom = w.fromUser(QPointF(0, 5000)).toPoint();
+             double frame = 0.0;
+             for (int dx = -3; dx <= 1; ++dx)
+                 frame = std::max(frame, visibleShare(picture, top + QPoint(dx, 0), bottom + QPoint(dx, 0), dark));
+             QMouseEvent release(QEvent::MouseButtonRelease, QPointF(b), w.mapToGlobal(QPointF(b)), Qt::LeftButton,
+                 Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(&w, &release);
+             if (band < 0.3 || frame < 0.95)
+                 std::printf("on #101010: %.0f %% of the rectangle's edge and %.0f %% of the frame stand out\n",
+                     band * 100, frame * 100);
+             return band >= 0.3 && frame >= 0.95;
+         }},
     };
 }
 
@@ -507,6 +757,8 @@ std::vector<std::pair<const char*, std::function<bool()>>> hostChecks(Vexachart&
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], ExportUnderLimit) == 0)
+        return exportUnderLimit(argc, argv);
     QApplication app(argc, argv);
     VexachartWidget widget;
     Vexachart& chart = widget.chart();

@@ -4,11 +4,16 @@
 // a test arms it.
 #include "chart/control/dispatch.h"
 #include "chartfixture.h"
+#include "fakeservices.h"
+#include "casechild.h"
 #include <QFile>
+#include <QTemporaryDir>
 #include <atomic>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <new>
+#include <sys/resource.h>
 
 using namespace vexachart;
 using namespace vexachart::testing;
@@ -168,4 +173,53 @@ TEST(ArrayMemory, RunningOutOfMemoryIsError7AndChangesNothing)
     c->AddNewDataArray(columns);
     EXPECT_EQ(c->plotData(2).count(), rows);
     EXPECT_EQ(c->plotData(2).y(rows), 2.0);
+}
+
+// The exports build their text in one buffer of its final size: 32767 plots and 100,000 points
+// need gigabytes. Under a real limit of 3 GB of address space (in a process of its own) that is
+// error 7 of the member called; nothing is written or copied, the chart keeps its data and takes
+// new data afterwards. The address sanitizer needs more address space than the limit gives.
+TEST(ArrayMemory, AnExportLargerThanTheAddressSpaceIsError7AndChangesNothing)
+{
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+    GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
+#endif
+    if (!casechild::isChild())
+        return casechild::runCurrentCase();
+    auto c = makeChart();
+    FakeServices services;
+    c->setServices(&services);
+    c->setMaxCountOfPlots(32767);
+    c->ClearAllPlotData();
+    std::vector<double> ys(100000, 1.5);
+    c->InsertSingleDataArray(1, Variant::array1(ys));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("data.txt"));
+    QString name = file;
+    const rlimit limit{3ull << 30, 3ull << 30};
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+    struct Case {
+        const char* source;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"Vexachart.CopyDataToClipboard", [&] { c->CopyDataToClipboard(); }},
+        {"Vexachart.SaveData", [&] { c->SaveData(&name); }},
+        {"Vexachart.exportText", [&] { c->exportText(false); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.source);
+        const ErrorInfo e = errorOf(k.call);
+        EXPECT_EQ(e.number, 7);
+        EXPECT_EQ(e.source, QString::fromLatin1(k.source));
+        EXPECT_EQ(e.description, QStringLiteral("Out of memory"));
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(name, file);
+        EXPECT_TRUE(services.clipboardText.isEmpty());
+        EXPECT_EQ(c->MaxCountOfPlots(), 32767);
+        EXPECT_EQ(c->plotData(1).count(), 100000);
+    }
+    c->InsertSingleDataArray(2, Variant::array1({1.0, 2.0}));
+    EXPECT_EQ(c->plotData(2).count(), 2);
 }

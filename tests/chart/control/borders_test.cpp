@@ -64,14 +64,18 @@ TEST(Borders, SetGlobalBordersNotifiesSixKeysAndConvertsPoints)
     EXPECT_EQ(c->XAxisLinLogMode(), 0);
     EXPECT_NEAR(c->plotData(1).x(3), 100.0, 1e-10);
     EXPECT_NEAR(c->plotData(1).y(2), 10.0, 1e-12);
-    // A point at x 0 cannot go onto a log axis: refused, nothing changed.
+    // A point at x 0 cannot go onto a log axis: refused with that reason, nothing changed.
     c->AddNewDataPoint(1, 0.0, 5.0);
     const auto e = errorOf([&] { c->SetGlobalBorders(1.0, 100.0, 0.5, 1.0, qint16(1), qint16(0)); });
     EXPECT_EQ(e.number, 9999);
-    EXPECT_EQ(e.description, QStringLiteral("non valid GlobalBorders"));
+    EXPECT_EQ(e.description,
+        QStringLiteral("non valid GlobalBorders: a logarithmic x axis cannot show the data (a value of 0 or less)"));
     EXPECT_EQ(c->XAxisLinLogMode(), 0);
     EXPECT_EQ(c->plotData(1).x(1), 0.0);
     EXPECT_EQ(c->globalBorders().Y_Bottom, 1.0);
+    // Borders that are no range stay "non valid".
+    EXPECT_EQ(errorOf([&] { c->SetGlobalBorders(100.0, 1.0, 0.5, 1.0, qint16(1), qint16(0)); }).description,
+        QStringLiteral("non valid GlobalBorders"));
     // Modes other than 0 and 1 are refused.
     EXPECT_EQ(errorOf([&] { c->SetGlobalBorders(1.0, 100.0, 1.0, 2.0, qint16(2), qint16(0)); }).number, 9999);
 }

@@ -171,3 +171,37 @@ TEST(CursorReadout, VerticalStepOfOnePlotNeitherDividesByZeroNorBlocksAnother)
     EXPECT_EQ(z.FindNearestPlotName(10.0, 49.0, &at), QString("Plot 1"));
     EXPECT_DOUBLE_EQ(at, 50.0);
 }
+
+// A position that is no number is no position: no plot is named, no event is raised and the next
+// tick shows the cursor where it was; nothing past a plot's last point is read (the sanitizer
+// build checks every read).
+TEST(CursorReadout, APositionThatIsNoNumberIsNoPosition)
+{
+    auto c = makeChart();
+    c->ClearAllPlotData();
+    std::vector<double> ys(101);
+    for (size_t i = 0; i < ys.size(); ++i)
+        ys[i] = static_cast<double>(i);
+    c->InsertSingleDataArray(1, Variant::array1(ys));
+    c->SetGlobalBorders(1.0, 101.0, 0.0, 100.0);
+    ChartInteraction z(*c);
+    const double nan = std::nan("");
+    for (const auto& [x, y] : {std::pair{nan, 50.0}, {50.0, nan}, {HUGE_VAL, 100.0}, {-HUGE_VAL, 0.0}, {nan, nan}}) {
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+        double at = -1.0;
+        EXPECT_EQ(z.FindNearestPlotName(x, y, &at), QString());
+        EXPECT_EQ(at, -1.0);
+    }
+    EXPECT_EQ(z.FindNearestPlotName(101.0, 100.0), QString("Plot 1"));
+
+    c->SetCursor(2);
+    QSignalSpy xy(c.get(), &Vexachart::CursorXY);
+    z.move(25000, 25000);
+    z.move(nan, 25000);
+    z.move(25000, HUGE_VAL);
+    EXPECT_EQ(xy.count(), 1);
+    const CursorOverlay o = z.cursorTick(QSizeF(100, 100), QSizeF(10, 10));
+    EXPECT_TRUE(o.linesVisible);
+    EXPECT_NEAR(o.u, 25000.0, 1e-6);
+    EXPECT_EQ(o.caption, QString(" Plot 1 "));
+}
