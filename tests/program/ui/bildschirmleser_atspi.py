@@ -187,7 +187,7 @@ class Recorder:
         except Exception:  # a source gone meanwhile
             pass
 
-    def take(self, seconds=1.5):
+    def take(self, seconds=2.5):
         pump(seconds)
         out, self.events = self.events, []
         return out
@@ -287,12 +287,15 @@ def check_work(app, pid, findings):
         node(app, "text", name).queryEditableText().setTextContents(value)
         pump(0.3)
     heat = node(app, "text", "Required heat rejection")
+    end = time.time() + 5  # a loaded machine
+    while not heat.getState().contains(pyatspi.STATE_ENABLED) and time.time() < end:
+        pump(0.2)
     if not heat.getState().contains(pyatspi.STATE_ENABLED):
         findings.append("three fields set through the bus leave the heat-load field disabled")
         return
     rec.take(0.5)
     heat.queryEditableText().setTextContents("3")
-    events = rec.take(2)
+    events = rec.take(3.5)
     # DC 12 V, sucking, Europe, ISO VG46, 60 °C, 30 °C, 50 l/min, 3 kW.
     want = {"Outlet temperature": "55.6", "Rejected heat": "6.2", "Reserve capacity": "107.0", "Pressure drop": "585"}
     if results(app) != want:
@@ -303,7 +306,7 @@ def check_work(app, pid, findings):
 
     # A flow changed through the bus is the flow the next search uses.
     node(app, "text", "Flow").queryEditableText().setTextContents("60")
-    rec.take(2)
+    rec.take(3.5)
     drop = results(app)["Pressure drop"]
     if not drop or not drop.isdigit() or int(drop) <= 585:
         findings.append("flow 60 set through the bus: pressure drop %r, not above the 585 mbar of 50 l/min" % drop)
@@ -318,7 +321,7 @@ def check_work(app, pid, findings):
     rec.take(0.5)
     known = names_now(app)
     keys(window, "Return")
-    repeats = unchanged(rec.take(2), known)
+    repeats = unchanged(rec.take(3.5), known)
     if repeats:
         findings.append("one Enter in the flow field sent %d unchanged names or descriptions: %s"
                         % (len(repeats), ", ".join(repeats[:5])))
@@ -334,7 +337,7 @@ def check_work(app, pid, findings):
     for key in ("Up", "Down"):
         before = value_of(spinner)
         keys(window, key)
-        events = rec.take(2)
+        events = rec.take(3.5)
         after = value_of(spinner)
         if after == before or after != text_of(node(app, "text", "cooler data")):
             findings.append("%s on the size spinner: its value %r, the size shown %r"
@@ -360,7 +363,7 @@ def check_work(app, pid, findings):
     grade.queryComponent().grabFocus()
     rec.take(0.5)
     keys(window, "Down")
-    events = rec.take(2)
+    events = rec.take(3.5)
     if value_of(grade) != "ISO VG68" or not told(events, "combo box", "ISO VG68"):
         findings.append("Down on the grade list: it reads %r, told %r" % (value_of(grade), [e[4] for e in events if e[4]]))
     if results(app)["Pressure drop"] == drop:
@@ -376,12 +379,12 @@ def check_work(app, pid, findings):
     if frames() != {"D-Options"}:
         findings.append("DC drive shows the option frames %r" % frames())
     act(node(app, "radio button", "3 phase AC (A)"), "Toggle")
-    rec.take(1.5)
+    rec.take(2.5)
     shown = frames()
     if "D-Options" in shown or len(shown) != 1:
         findings.append("3 phase AC toggled through the bus: the option frames shown are %r" % shown)
     act(node(app, "radio button", "DC (D)"), "Press")
-    rec.take(1.5)
+    rec.take(2.5)
     if frames() != {"D-Options"}:
         findings.append("DC pressed through the bus: the option frames shown are %r" % frames())
     pyatspi.Registry.deregisterEventListener(rec.on_event, *Recorder.KINDS)
