@@ -21,6 +21,7 @@
 #include "program/ui/ergebnis_ansichten.h"
 #include "program/ui/optionen_ergbausgabe.h"
 #include "program/ui/programmzustand.h"
+#include "program/ui/widgets/screenreaderinterfaces.h"
 #include "program/ui/widgets/screenreadernames.h"
 #include "program/ui/widgets/clearoutline.h"
 #include "program/ui/widgets/focusmark.h"
@@ -121,11 +122,13 @@ void Kelto_VX_Menu::setUp()
 {
     completeServices();
     menuBar()->setNativeMenuBar(false);
-    nameListBoxesByTheirCaption();
+    installScreenReaderInterfaces();
     createControls();
     markFocusClearly(this);
     outlineClearly(this);
     keepScreenReaderNamesCurrent(zentral, [this] { nameForScreenReaders(); });
+    // The result of a search or a size step is told, not only shown in fields off the focus.
+    tellChangesOf(this, {TB_Kuehlertyp, TB_T_out, TB_Abgef_Leistg, TB_LeistgReserve, TB_DruckVerlust, tb_Noise, TB_Info});
     connectHandlers();
     m_ergebnisAnsichten = new ErgebnisAnsichten(*this, m_zustand, m_boxes);
     m_zustand.Start.Forms.add(this);
@@ -449,9 +452,9 @@ void Kelto_VX_Menu::nameForScreenReaders()
 {
     // The drawing and the charts are named after their tabs; every other control after the caption
     // beside it, with its unit as description.
-    Pic_Zeichnung->setAccessibleName(spokenCaption(SSTab1->tabText(1)));
-    pChart->setAccessibleName(spokenCaption(SSTab1->tabText(2)));
-    LChart->setAccessibleName(spokenCaption(SSTab1->tabText(3)));
+    setAccessibleNameIfChanged(Pic_Zeichnung, spokenCaption(SSTab1->tabText(1)));
+    setAccessibleNameIfChanged(pChart, spokenCaption(SSTab1->tabText(2)));
+    setAccessibleNameIfChanged(LChart, spokenCaption(SSTab1->tabText(3)));
     nameControlsForScreenReaders(zentral);
     // Dimensions and spare parts have a heading row; the overview pairs a quantity with its value.
     headingsForScreenReaders(FG_EinbauMasse, true);

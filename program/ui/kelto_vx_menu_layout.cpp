@@ -198,6 +198,7 @@ void Kelto_VX_Menu::createControls()
     UpDown_HydroRPM->setFixedWidth(22);
     UpDown_HydroRPM->setMin(0);
     UpDown_HydroRPM->setMax(8);
+    UpDown_HydroRPM->setValueField(TB_FanDrehzahl);
     LA_FanDrehzahl = label(FR_FanHC, QStringLiteral("LA_FanDrehzahl"), QStringLiteral("1/min"));
     auto* fhc = new QVBoxLayout(FR_FanHC);
     fhc->addWidget(OBox_HC_Optim);
@@ -269,6 +270,7 @@ void Kelto_VX_Menu::createControls()
     TB_Kuehlertyp = field(FR_Kuehlerdaten, QStringLiteral("TB_Kuehlertyp"), true);
     UpDn_Kuehlertyp = named(new UpDown(FR_Kuehlerdaten), QStringLiteral("UpDn_Kuehlertyp"));
     UpDn_Kuehlertyp->setFixedWidth(22);
+    UpDn_Kuehlertyp->setValueField(TB_Kuehlertyp);
     LA_T_out = label(FR_Kuehlerdaten, QStringLiteral("LA_T_out"), QStringLiteral("Öl-Austrittstemperatur"));
     TB_T_out = field(FR_Kuehlerdaten, QStringLiteral("TB_T_out"), true);
     LA_Temp_EH[2] = label(FR_Kuehlerdaten, QStringLiteral("LA_Temp_EH_2"), QStringLiteral("°C"));
@@ -285,6 +287,10 @@ void Kelto_VX_Menu::createControls()
     LA_Noise = label(FR_Kuehlerdaten, QStringLiteral("LA_Noise"), QStringLiteral("Schalldruckpegel"));
     tb_Noise = field(FR_Kuehlerdaten, QStringLiteral("tb_Noise"), true);
     LA_dB[1] = label(FR_Kuehlerdaten, QStringLiteral("LA_dB_1"), QStringLiteral("dB(A)"));
+    // The results are reached from the keyboard and read with their captions: Tab stops after the
+    // size spinner, which reads the size field as its value.
+    for (QLineEdit* f : {TB_T_out, TB_Abgef_Leistg, TB_LeistgReserve, TB_DruckVerlust, tb_Noise})
+        f->setFocusPolicy(Qt::TabFocus);
     // The unit labels and the result captions are vendor labels coloured with the drive.
     for (QLabel* l : {LA_Abgf_Leistg, LA_T_out, LA_Temp_EH[2], LA_Leistung_EH[0], LA_Leistg_Reserve,
              LA_DruckVerlust, LA_Proz_EH[0], LA_Druck_EH[0], LA_dB[1]})
@@ -313,6 +319,7 @@ void Kelto_VX_Menu::createControls()
     // Dark red on a light field; a shade of it that can be read on a dark desktop's field.
     TB_Info->setStyleSheet(QStringLiteral("QLineEdit { color: %1; font-weight: bold; }")
                                .arg(readableOn(TB_Info->palette().color(QPalette::Base), QColor(192, 0, 0)).name()));
+    TB_Info->setFocusPolicy(Qt::TabFocus); // the flow warning, when shown
     TB_Info->hide();
     LA_BestNr = label(tab0, QStringLiteral("LA_BestNr"), {});
     // A long order key wraps instead of widening the window.

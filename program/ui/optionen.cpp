@@ -40,6 +40,14 @@ std::array<QString*, 12> userFelder(texts::System& s)
             &s.User_Ort,   &s.User_Land,      &s.User_Tel,     &s.User_Fax,  &s.User_Email,   &s.User_Web};
 }
 
+// The second fields of the name row (the surname) and of the postcode row (the town) show no
+// caption of their own; a screen reader reads them by these, in the program's language order.
+const std::array<const char*, 17> Nachname = {"Nachname", "Surname", "Nom de famille", "姓", "Фамилия", "Nazwisko",
+    "Sukunimi", "Apellidos", "Cognome", "Apelido", "Příjmení", "Soyadı", "성", "Achternaam", "Фамилия", "姓",
+    "Efternamn"};
+const std::array<const char*, 17> Ort = {"Ort", "Town", "Ville", "城市", "Город", "Miejscowość", "Paikkakunta",
+    "Localidad", "Località", "Localidade", "Obec", "Şehir", "도시", "Plaats", "Град", "市区町村", "Ort"};
+
 QString einsNull(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
 template <typename W>
@@ -355,6 +363,9 @@ void Optionen::Form_Activate()
     }
     // Setting the template box runs its handler, as a click would.
     CBox_DokVorlage_Click();
+    const auto eigene = static_cast<std::size_t>(sprache >= 0 && sprache < 17 ? sprache : 1);
+    setAccessibleNameIfChanged(TB_Userinfo[3], QString::fromUtf8(Nachname[eigene]));
+    setAccessibleNameIfChanged(TB_Userinfo[6], QString::fromUtf8(Ort[eigene]));
     nameControlsForScreenReaders(this);
 }
 

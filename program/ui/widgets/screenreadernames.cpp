@@ -1,13 +1,13 @@
 #include "program/ui/widgets/screenreadernames.h"
+#include "program/ui/widgets/screenreaderinterfaces.h"
 #include "program/ui/widgets/updown.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -141,8 +141,9 @@ void setName(QWidget* w, const QString& name, const QString& description)
 {
     if (!w->accessibleName().isEmpty() && !w->property(OwnName).toBool())
         return;
-    w->setAccessibleName(name);
-    w->setAccessibleDescription(description);
+    setAccessibleNameIfChanged(w, name);
+    if (w->accessibleDescription() != description)
+        w->setAccessibleDescription(description);
     w->setProperty(OwnName, true);
 }
 
@@ -206,50 +207,6 @@ private:
     bool m_pending = false;
 };
 
-// A list box named by its caption where it has one; Qt's own names a list box by its current
-// entry on this platform, so that a field reads "ISO VG46" instead of "Oil grade: ISO VG46".
-class AccessibleComboBox final : public QAccessibleWidget {
-public:
-    explicit AccessibleComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
-
-    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
-
-    QString text(QAccessible::Text t) const override
-    {
-        const QString current = box()->isEditable() && box()->lineEdit() != nullptr ? box()->lineEdit()->text()
-                                                                                    : box()->currentText();
-        if (t == QAccessible::Value)
-            return current;
-        if (t == QAccessible::Name)
-            return box()->accessibleName().isEmpty() ? current : box()->accessibleName();
-        return QAccessibleWidget::text(t);
-    }
-    int childCount() const override { return 1; }
-    QAccessibleInterface* child(int index) const override
-    {
-        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        return child != nullptr && child->object() == box()->view() ? 0 : -1;
-    }
-    QStringList actionNames() const override { return QStringList{showMenuAction()} << QAccessibleWidget::actionNames(); }
-    void doAction(const QString& action) override
-    {
-        if (action == showMenuAction() || action == pressAction())
-            box()->showPopup();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-};
-
-QAccessibleInterface* comboBoxFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("QComboBox") && object != nullptr && object->isWidgetType())
-        return new AccessibleComboBox(static_cast<QComboBox*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 QString spokenCaption(const QString& caption)
@@ -264,18 +221,9 @@ QString spokenCaption(const QString& caption)
     return s.trimmed();
 }
 
-void nameListBoxesByTheirCaption()
-{
-    static const bool factory = [] {
-        QAccessible::installFactory(comboBoxFactory);
-        return true;
-    }();
-    (void)factory;
-}
-
 void nameControlsForScreenReaders(QWidget* root)
 {
-    nameListBoxesByTheirCaption();
+    installScreenReaderInterfaces();
     QList<QWidget*> all = root->findChildren<QWidget*>();
     all.prepend(root);
     for (QWidget* w : all) {
@@ -294,12 +242,18 @@ void nameControlsForScreenReaders(QWidget* root)
             name = spokenCaption(w->toolTip());
         setName(w, name, captionText(b.unit));
         if (auto* spinner = qobject_cast<UpDown*>(w)) {
-            spinner->upButton()->setAccessibleName(spinner->accessibleName() + QStringLiteral(" +"));
-            spinner->downButton()->setAccessibleName(spinner->accessibleName() + QStringLiteral(" -"));
+            setAccessibleNameIfChanged(spinner->upButton(), spinner->accessibleName() + QStringLiteral(" +"));
+            setAccessibleNameIfChanged(spinner->downButton(), spinner->accessibleName() + QStringLiteral(" -"));
         }
     }
 }
 
+
+void setAccessibleNameIfChanged(QWidget* w, const QString& name)
+{
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
 
 void keepScreenReaderNamesCurrent(QWidget* root, std::function<void()> rename)
 {

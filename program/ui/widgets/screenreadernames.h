@@ -15,14 +15,13 @@ namespace ui {
 // A caption as a screen reader should read it: without "&" marks, line breaks and a trailing ":".
 QString spokenCaption(const QString& caption);
 
-// List boxes are read by the name their caption gives them, their entry as value; before the
-// first list box is made (a screen reader may ask for it as soon as it exists).
-void nameListBoxesByTheirCaption();
-
 // Names every control under root from the caption and unit beside it; each caption becomes the
 // control's buddy, spinners' arrows take the spinner's name. A control with a name set by its
 // owner (setAccessibleName before the first call) keeps it.
 void nameControlsForScreenReaders(QWidget* root);
+
+// Qt tells the bus of every name set, changed or not; a screen reader would hear each again.
+void setAccessibleNameIfChanged(QWidget* w, const QString& name);
 
 // Runs rename again, once the events of the moment are done, whenever a caption under root
 // changes its text.

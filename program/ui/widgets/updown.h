@@ -4,6 +4,8 @@
 // so the caller runs the change handler itself. An arrow click signals upClicked/downClicked and,
 // when the value moved inside the range, valueChanged. The control takes the keyboard focus (Tab),
 // shows it with a frame that stands out from its background, and Up/Down act as its arrows.
+#include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 
 class QToolButton;
@@ -22,6 +24,11 @@ public:
     void setMax(int v) { m_max = v; }
     // Stores the value; true when it differs from the one held.
     bool setValue(int v);
+
+    // The field that shows what the arrows step (a size, a speed): a screen reader reads it as the
+    // control's value.
+    void setValueField(QLineEdit* field) { m_field = field; }
+    QLineEdit* valueField() const { return m_field; }
 
     QToolButton* upButton() const { return m_up; }
     QToolButton* downButton() const { return m_down; }
@@ -44,6 +51,7 @@ private:
 
     QToolButton* m_up;
     QToolButton* m_down;
+    QPointer<QLineEdit> m_field;
     int m_min = 0;
     int m_max = 10;
     int m_value = 0;
