@@ -1,10 +1,12 @@
 #include "common/savefile.h"
+#include "common/readfile.h"
 #include "common/saveleftovers.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QtEndian>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -366,7 +368,97 @@ void StagedFile::release()
     m_lock = -1;
 }
 
+namespace {
+
+// Copies length bytes at offset from in to out, at the same offset: in the kernel where the file
+// systems allow it, else through a buffer. A source that ends early ends the copy.
+bool copyRange(int in, int out, off_t offset, off_t length)
+{
+    off_t inAt = offset, outAt = offset;
+    while (length > 0) {
+        const ssize_t n = ::copy_file_range(in, &inAt, out, &outAt, size_t(std::min<off_t>(length, off_t(1) << 30)), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL))
+            break; // not between these files: the rest through a buffer
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        length -= n;
+    }
+    std::vector<char> buffer(std::size_t(1) << 20);
+    while (length > 0) {
+        const ssize_t n = ::pread(in, buffer.data(), std::size_t(std::min<off_t>(length, off_t(buffer.size()))), inAt);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::pwrite(out, buffer.data() + done, std::size_t(n - done), outAt);
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w < 0)
+                return false;
+            if (w == 0) {
+                errno = ENOSPC;
+                return false;
+            }
+            done += w;
+            outAt += w;
+        }
+        inAt += n;
+        length -= n;
+    }
+    return true;
+}
+
+// Copies the whole file in into the empty file out. Its holes (where the file system tells them)
+// stay holes: a sparse file is copied in the time and the room of its data.
+bool copyContent(int in, int out)
+{
+    struct stat st {};
+    if (::fstat(in, &st) != 0)
+        return false;
+    const off_t size = st.st_size;
+    off_t at = 0;
+    while (at < size) {
+        off_t data = ::lseek(in, at, SEEK_DATA);
+        if (data < 0 && errno == ENXIO)
+            break; // a hole up to the end
+        off_t hole = data < 0 ? size : ::lseek(in, data, SEEK_HOLE);
+        if (data < 0)
+            data = at; // holes unknown here: all of it is data
+        if (hole < 0)
+            hole = size;
+        if (!copyRange(in, out, data, hole - data))
+            return false;
+        at = hole;
+    }
+    return ::ftruncate(out, size) == 0;
+}
+
+} // namespace
+
 bool StagedFile::stage(const QString& target, const QByteArray& bytes, const QString& like, Name name)
+{
+    return stageWith(target, like, name, [&bytes](int fd) { return writeAll(fd, bytes); });
+}
+
+bool StagedFile::stageCopy(const QString& target, const QString& source, const QString& like, Name name)
+{
+    discard();
+    QFile original;
+    if (const FileFailure why = openForReading(source, original); why.failed()) {
+        m_error = why;
+        return false;
+    }
+    return stageWith(target, like, name, [&original](int fd) { return copyContent(original.handle(), fd); });
+}
+
+bool StagedFile::stageWith(const QString& target, const QString& like, Name name, const std::function<bool(int fd)>& write)
 {
     discard();
     m_error = {};
@@ -416,7 +508,7 @@ bool StagedFile::stage(const QString& target, const QByteArray& bytes, const QSt
     m_temporary = temporary;
     // A link replaced as an entry hands on nothing of the file it names.
     bool ok = handsOn ? takeAttributes(fd, source) : true;
-    ok = ok && writeAll(fd, bytes);
+    ok = ok && write(fd);
     // A file system that cannot sync says EINVAL; what was written has then reached it all the same.
     ok = ok && (::fdatasync(fd) == 0 || errno == EINVAL);
     const int failure = ok ? 0 : errno;

@@ -8,6 +8,7 @@
 #include "common/filefailure.h"
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace common {
 
@@ -43,6 +44,11 @@ public:
     // takes its original's rights).
     bool stage(const QString& target, const QByteArray& bytes, const QString& like = {},
                Name name = Name::FollowLinks);
+    // As stage, with the bytes of the regular file source as they are now, copied without being
+    // held in memory whole (the file may be larger than memory): by the kernel where it can, and
+    // its holes stay holes. Taken are the rights of like, or of the target where like is empty.
+    bool stageCopy(const QString& target, const QString& source, const QString& like = {},
+                   Name name = Name::FollowLinks);
 
     // The file the staged contents will replace (links resolved); empty before a stage.
     const QString& target() const { return m_target; }
@@ -59,6 +65,8 @@ public:
 
 private:
     void release();
+    // stage and stageCopy: write gives the new file its content.
+    bool stageWith(const QString& target, const QString& like, Name name, const std::function<bool(int fd)>& write);
 
     QString m_target;
     QString m_temporary;

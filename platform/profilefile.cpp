@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringDecoder>
 #include <optional>
 #include <vector>
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <sys/stat.h>
 
 namespace platform {
@@ -56,6 +59,12 @@ qsizetype lineEnd(const QByteArray& content, qsizetype start)
     return content.size();
 }
 
+// The UTF-8 byte-order mark: kept in the file's bytes, skipped where its first line is read.
+qsizetype utf8MarkAt(const QByteArray& content, qsizetype start)
+{
+    return start == 0 && content.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+}
+
 std::vector<Line> splitLines(const QByteArray& content)
 {
     std::vector<Line> lines;
@@ -64,13 +73,24 @@ std::vector<Line> splitLines(const QByteArray& content)
         const qsizetype end = lineEnd(content, start);
         Line line;
         line.raw = content.mid(start, end - start);
-        QByteArray body = line.raw;
-        body.chop(lineEnding(line.raw).size());
+        const qsizetype mark = utf8MarkAt(content, start);
+        const QByteArray body = line.raw.mid(mark, line.raw.size() - mark - lineEnding(line.raw).size());
         line.text = decodeLine(body, &line.latin1);
         lines.push_back(std::move(line));
         start = end;
     }
     return lines;
+}
+
+// A name with ASCII letters in lower case: two names are the same (sameName) when their folded
+// forms are equal.
+QString folded(QStringView name)
+{
+    QString f = name.toString();
+    for (QChar& c : f)
+        if (c.unicode() >= u'A' && c.unicode() <= u'Z')
+            c = QChar(c.unicode() + 32);
+    return f;
 }
 
 bool sameName(QStringView a, QStringView b)
@@ -141,6 +161,24 @@ std::optional<ProfileWrite> refusedName(const QString& section, const QString& k
     return std::nullopt;
 }
 
+// The bytes of a file that is UTF-16 with its byte-order mark in UTF-8; the bytes as they are
+// for any other text; nothing for bytes that are no text (NUL bytes, broken UTF-16).
+std::optional<QByteArray> asProfileText(const QByteArray& bytes)
+{
+    const bool little = bytes.startsWith("\xFF\xFE");
+    if (little || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        const QString text = utf16(QByteArrayView(bytes).sliced(2));
+        if (utf16.hasError() || bytes.size() % 2 != 0 || text.contains(QChar(0)))
+            return std::nullopt;
+        return text.toUtf8();
+    }
+    if (bytes.contains('\0'))
+        return std::nullopt;
+    return bytes;
+}
+
 } // namespace
 
 std::optional<QByteArray> readProfileFile(const QString& filePath, common::FileFailure* why)
@@ -149,9 +187,15 @@ std::optional<QByteArray> readProfileFile(const QString& filePath, common::FileF
     // a network home) would turn what was read into the new file, and every setting after it
     // would be lost. A pipe or a device under the file's name is refused without waiting on it.
     QByteArray content;
-    const common::FileFailure failure = common::readWholeFile(filePath, content);
-    if (!failure.failed())
-        return content;
+    const common::FileFailure failure = common::readWholeFile(filePath, content, ProfileSizeLimit);
+    if (!failure.failed()) {
+        if (std::optional<QByteArray> text = asProfileText(content))
+            return text;
+        // Written to, a file of another kind would become a file of two.
+        if (why)
+            *why = {common::FileFailure::Kind::CannotRead, {}, {}};
+        return std::nullopt;
+    }
     if (failure.kind == common::FileFailure::Kind::System && (failure.code == ENOENT || failure.code == ENOTDIR)) {
         struct stat st {};
         // Missing: nothing stored yet (also where a file stands in place of its folder; a write
@@ -190,6 +234,82 @@ QString profileValue(const QByteArray& content, const QString& section, const QS
             return kv->value;
     }
     return {};
+}
+
+std::optional<ProfileStamp> profileStamp(const QString& filePath)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(filePath).constData(), &st) != 0)
+        return std::nullopt;
+    const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return ProfileStamp{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size), ns(st.st_ctim), ns(st.st_mtim)};
+}
+
+bool profileStampSettled(const ProfileStamp& stamp)
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    constexpr qint64 Step = 100'000'000; // 100 ms, well above a kernel tick
+    return std::max(stamp.changed, stamp.modified) + Step < qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+namespace {
+
+QString indexKey(QStringView section, QStringView key)
+{
+    return folded(section) + QChar(u'\n') + folded(key); // no name holds a line break
+}
+
+} // namespace
+
+ProfileIndex::ProfileIndex(const QByteArray& content)
+{
+    QSet<QString> sectionsSeen;
+    bool inSection = false, firstSection = false;
+    QString section;
+    qsizetype start = 0;
+    while (start < content.size()) {
+        const qsizetype end = lineEnd(content, start);
+        const qsizetype mark = utf8MarkAt(content, start);
+        const QByteArrayView line = QByteArrayView(content).sliced(start + mark, end - start - mark);
+        const qsizetype ending = line.endsWith("\r\n") ? 2 : (line.endsWith('\n') || line.endsWith('\r')) ? 1 : 0;
+        const QByteArrayView body = line.first(line.size() - ending);
+        start = end;
+        bool latin1 = false;
+        const QString text = decodeLine(body.toByteArray(), &latin1);
+        if (const auto name = sectionOf(text)) {
+            section = folded(*name);
+            inSection = true;
+            firstSection = !sectionsSeen.contains(section);
+            sectionsSeen.insert(section);
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (const auto kv = keyValueOf(text)) {
+            const QString k = section + QChar(u'\n') + folded(kv->key);
+            if (!m_entries.contains(k))
+                m_entries.insert(k, Entry{body.sliced(body.indexOf('=') + 1).toByteArray(), latin1, firstSection});
+        }
+    }
+}
+
+QString ProfileIndex::value(const QString& section, const QString& key) const
+{
+    if (key.isEmpty())
+        return {};
+    const auto it = m_entries.constFind(indexKey(section, key));
+    if (it == m_entries.cend())
+        return {};
+    return (it->latin1 ? QString::fromLatin1(it->raw) : QString::fromUtf8(it->raw)).trimmed();
+}
+
+bool ProfileIndex::holds(const QString& section, const QString& key, const QString& value) const
+{
+    if (refusedName(section, key))
+        return false;
+    const auto it = m_entries.constFind(indexKey(section, key));
+    return it != m_entries.cend() && it->firstSection && !it->latin1 && it->raw == profileValueOnOneLine(value).toUtf8();
 }
 
 QString readProfileString(const QString& filePath, const QString& section, const QString& key)

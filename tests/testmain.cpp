@@ -1,4 +1,5 @@
-// Shared entry of every test executable: one QApplication, a fixed locale, offscreen when no display is named.
+// Shared entry of every test executable: one QApplication, a fixed locale, offscreen when no display is
+// named, and offscreen Qt's own dialogs whatever the desktop's theme.
 // The home, config and runtime folders point into a temporary folder of the run, so that nothing a
 // test or Qt itself writes (QtProject.conf, settings, caches, locks) lands in the real home of whoever
 // runs the tests or in a folder that other runs share.
@@ -38,6 +39,11 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
+    // Offscreen the tests answer every dialog in-process: a desktop theme's own dialog (GTK's under
+    // QT_QPA_PLATFORMTHEME=gtk3, in a GNOME session) would open on the display instead and wait for
+    // a user. The entries of the desktop's dialogs run on an X server and keep them.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -61,23 +61,15 @@ Speicherergebnis speichereProjektDatei(const QString& pfad, const ProjektSatz& s
         r.grund = neu.failure();
         return r;
     }
-    // The old bytes are those of the very file the new ones will replace.
-    std::optional<QByteArray> altBytes;
-    if (QFileInfo::exists(neu.target())) {
-        QByteArray alt;
-        if (const common::FileFailure why = common::readWholeFile(neu.target(), alt); why.failed()) {
-            r.grund = why;
-            return r;
-        }
-        altBytes = alt;
-    }
     // The copy is a name of its own: it is replaced as an entry, never written through a link
-    // someone put under its name, and it is as private as the project it keeps. A copy that
-    // cannot be made does not stop the save; the caller tells the user why.
-    if (altBytes) {
+    // someone put under its name, and it is as private as the project it keeps. It holds the
+    // bytes of the very file the new ones will replace, copied without reading them into memory
+    // (a tail after the record may be of any size). A copy that cannot be made does not stop the
+    // save; the caller tells the user why.
+    if (QFileInfo::exists(neu.target())) {
         common::StagedFile kopie;
         r.bak = bakDatei(pfad);
-        if (!kopie.stage(r.bak, *altBytes, neu.target(), common::StagedFile::Name::AsEntry) || !kopie.commit())
+        if (!kopie.stageCopy(r.bak, neu.target(), neu.target(), common::StagedFile::Name::AsEntry) || !kopie.commit())
             r.bakGrund = kopie.failure();
     }
     if (!neu.commit()) {

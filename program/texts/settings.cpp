@@ -3,6 +3,7 @@
 #include "platform/profilefile.h"
 #include "program/texts/dateifehler.h"
 #include <QDir>
+#include <algorithm>
 #include <utility>
 
 namespace texts {
@@ -72,6 +73,34 @@ QByteArray mitGehaltenenWerten(QByteArray inhalt, const std::vector<System::IniW
     return inhalt;
 }
 
+// The keys of the settings file as it is on the disk now: read and indexed once, again only
+// once the file changed. Nothing when it cannot be read (grund says why).
+const platform::ProfileIndex* gelesen(System& sys, common::FileFailure& grund)
+{
+    const QString& datei = iniDatei(sys);
+    System::IniGelesen& letzte = sys.IniLetzteLesung;
+    const std::optional<platform::ProfileStamp> stempel = platform::profileStamp(datei);
+    if (letzte.Index && letzte.Sicher && letzte.Datei == datei && letzte.Stempel == stempel)
+        return letzte.Index.get();
+    letzte = {};
+    const std::optional<QByteArray> inhalt = platform::readProfileFile(datei, &grund);
+    if (!inhalt)
+        return nullptr;
+    // Stamped before the read: a change while it was read makes the next pass read it again.
+    letzte = {datei, stempel, std::make_shared<const platform::ProfileIndex>(*inhalt),
+              !stempel || platform::profileStampSettled(*stempel)};
+    return letzte.Index.get();
+}
+
+// Whether the file holds the value already, as far as the last read knows without reading again.
+bool schonGespeichert(System& sys, const QString& Section, const QString& Key, const QString& Value)
+{
+    const System::IniGelesen& letzte = sys.IniLetzteLesung;
+    return letzte.Index && letzte.Sicher && letzte.Datei == iniDatei(sys)
+        && letzte.Stempel == platform::profileStamp(letzte.Datei)
+        && letzte.Index->holds(Section, Key, Value);
+}
+
 } // namespace
 
 QString IniFehlerMeldung(const Texte& texte, const QString& datei, const common::FileFailure& grund)
@@ -106,12 +135,20 @@ QString INI_lesen(System& sys, const QString& Key, const QString& Section)
 {
     if (Key.isEmpty())
         return {};
-    // Inside a batch the file as it is now, with what the batch holds back on top.
     common::FileFailure grund;
-    const std::optional<QByteArray> inhalt = platform::readProfileFile(iniDatei(sys), &grund);
-    if (!inhalt)
+    if (!sys.IniStapelWerte.empty()) {
+        // Inside a batch that holds writes back: the file as it is now with them on top, in their
+        // order (a batch holds a few keys; its reads are few).
+        const std::optional<QByteArray> inhalt = platform::readProfileFile(iniDatei(sys), &grund);
+        if (!inhalt)
+            leseFehlerMelden(sys, grund);
+        return platform::profileValue(mitGehaltenenWerten(inhalt.value_or(QByteArray()), sys.IniStapelWerte), Section,
+                                      Key);
+    }
+    const platform::ProfileIndex* index = gelesen(sys, grund);
+    if (!index)
         leseFehlerMelden(sys, grund);
-    return platform::profileValue(mitGehaltenenWerten(inhalt.value_or(QByteArray()), sys.IniStapelWerte), Section, Key);
+    return index ? index->value(Section, Key) : QString();
 }
 
 void INI_schreiben(System& sys, const QString& Key, const QString& Value, const QString& Section)
@@ -121,7 +158,7 @@ void INI_schreiben(System& sys, const QString& Key, const QString& Value, const 
             sys.IniStapelWerte.push_back({Section, Key, Value});
         return;
     }
-    if (sys.IniNichtSchreiben)
+    if (sys.IniNichtSchreiben || schonGespeichert(sys, Section, Key, Value))
         return;
     common::FileFailure grund;
     if (platform::writeProfileString(iniDatei(sys), Section, Key, Value, &grund) == platform::ProfileWrite::Failed)
@@ -139,7 +176,9 @@ INI_Stapel::~INI_Stapel()
         return;
     const std::vector<System::IniWert> werte = std::move(m_sys.IniStapelWerte);
     m_sys.IniStapelWerte.clear();
-    if (werte.empty() || m_sys.IniNichtSchreiben)
+    if (m_sys.IniNichtSchreiben
+        || std::all_of(werte.begin(), werte.end(),
+                       [this](const System::IniWert& w) { return schonGespeichert(m_sys, w.Section, w.Key, w.Value); }))
         return;
     // The file is read again at the end, so that what another program wrote into it while the
     // batch was open stays; only the batch's own keys change.

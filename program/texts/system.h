@@ -2,8 +2,11 @@
 // Program-wide values of the start-up module: the settings read at start, the start-up flags
 // and the path of the settings file. One instance lives in the application state.
 #include "common/filefailure.h"
+#include "platform/profilefile.h"
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace texts {
@@ -20,6 +23,18 @@ struct System {
     };
     int IniStapelTiefe = 0;
     std::vector<IniWert> IniStapelWerte;
+    // The settings file as last read, every key indexed: the keys of a pass over the settings
+    // cost one read of the file, which is read again only once its stamp on the disk changed
+    // (another program or a write of this one). Stamp nothing: the file was missing. A file
+    // changed just before it was read (not Sicher) is read again at the next key: a change in the
+    // same step of the file system's clock could keep its stamp.
+    struct IniGelesen {
+        QString Datei;
+        std::optional<platform::ProfileStamp> Stempel;
+        std::shared_ptr<const platform::ProfileIndex> Index;
+        bool Sicher = false;
+    };
+    IniGelesen IniLetzteLesung;
     // Words the warning that the settings file cannot be written, in the user's language (see
     // IniFehlerMeldung); without it the warning names the file and the system's reason only.
     std::function<QString(const QString& datei, const common::FileFailure& grund)> IniFehlerText;

@@ -335,19 +335,20 @@ constexpr TextLiteral Meldungen[] = {
         "Aucun résultat à imprimer : veuillez d'abord rechercher un refroidisseur."},
     // %1: the field's decimal separator.
     {&Texte::Text_690, 690,
-        "Nicht übernommen: Dieses Feld nimmt nur Ziffern und „%1“ als Dezimalzeichen.",
-        "Not taken: this field accepts only digits and “%1” as the decimal separator.",
+        "Nicht übernommen: Dieses Feld nimmt nur Ziffern und „%1“ als Dezimalzeichen an.",
+        "Not accepted: this field accepts only digits and “%1” as the decimal separator.",
         "Refusé : ce champ n'accepte que des chiffres et « %1 » comme séparateur décimal."},
-    // %1: a flow, %2: its unit.
+    // %1: a flow, %2: its unit. No-break spaces keep a value with its unit and a range together
+    // where the line breaks.
     {&Texte::Text_691, 691,
-        "Kleinster Durchfluss, bei dem eine Größe dieser Baureihe die Leistung abführt: %1 %2",
-        "Lowest flow at which a size of this series rejects the heat: %1 %2",
-        "Débit minimal pour lequel une taille de cette série dissipe la puissance : %1 %2"},
+        "Kleinster Durchfluss, bei dem eine Größe dieser Baureihe die Leistung abführt: %1\u00A0%2",
+        "Lowest flow at which a size of this series rejects the heat: %1\u00A0%2",
+        "Débit minimal pour lequel une taille de cette série dissipe la puissance : %1\u00A0%2"},
     // %1 and %2: the lowest and highest flow of the series, %3: their unit.
     {&Texte::Text_692, 692,
-        "Keine Größe dieser Baureihe führt die Leistung ab. Durchflussbereich der Baureihe: %1 bis %2 %3",
-        "No size of this series rejects the heat. Flow range of the series: %1 to %2 %3",
-        "Aucune taille de cette série ne dissipe la puissance. Plage de débit de la série : %1 à %2 %3"},
+        "Keine Größe dieser Baureihe führt die Leistung ab. Durchflussbereich der Baureihe: %1\u00A0bis\u00A0%2\u00A0%3",
+        "No size of this series rejects the heat. Flow range of the series: %1\u00A0to\u00A0%2\u00A0%3",
+        "Aucune taille de cette série ne dissipe la puissance. Plage de débit de la série : %1\u00A0à\u00A0%2\u00A0%3"},
 };
 
 constexpr TextLiteral SysTexte[] = {

@@ -21,14 +21,19 @@ QString durchflussGrenzeText(const texts::Texte& t, DurchflussWarnung grenze, co
     return inSprache(t, anfang) + wert + QLatin1Char(' ') + einheit + QLatin1Char(')');
 }
 
+QString einheitOhneUmbruch(const QString& einheit)
+{
+    return QString(einheit).replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
+}
+
 QString tragenderDurchflussText(const texts::Texte& t, const QString& wert, const QString& einheit)
 {
-    return inSprache(t, t.Text_691).arg(wert, einheit);
+    return inSprache(t, t.Text_691).arg(wert, einheitOhneUmbruch(einheit));
 }
 
 QString durchflussBereichText(const texts::Texte& t, const QString& von, const QString& bis, const QString& einheit)
 {
-    return inSprache(t, t.Text_692).arg(von, bis, einheit);
+    return inSprache(t, t.Text_692).arg(von, bis, einheitOhneUmbruch(einheit));
 }
 
 QString keineLeistungText(const texts::Texte& t, const QString& hilfe)

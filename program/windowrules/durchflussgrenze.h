@@ -12,9 +12,14 @@ namespace ui {
 QString durchflussGrenzeText(const texts::Texte& t, DurchflussWarnung grenze, const QString& wert,
                              const QString& einheit);
 
+// A unit as it stands in a sentence: a line never breaks inside it ("l/" | "min"), a word joiner
+// follows each slash.
+QString einheitOhneUmbruch(const QString& einheit);
+
 // What helps when no size shows a result at the flow given: the lowest flow at which a size of the
 // series rejects the heat, or, when no flow does, the series' flow range; the flows as shown, then
-// their unit.
+// their unit, which never breaks apart (see einheitOhneUmbruch). The texts keep each value with
+// its unit and a range whole by no-break spaces.
 QString tragenderDurchflussText(const texts::Texte& t, const QString& wert, const QString& einheit);
 QString durchflussBereichText(const texts::Texte& t, const QString& von, const QString& bis, const QString& einheit);
 

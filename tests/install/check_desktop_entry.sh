@@ -34,7 +34,9 @@ grep -qxF "Icon=$prefix/$datadir/icons/hicolor/scalable/apps/kelto-line.svg" "$e
 mkdir -p "$work/home" "$work/config" "$work/run" "$work/elsewhere"
 chmod 700 "$work/run"
 settings=$work/config/kelto-line/Kelto_VX.ini
-(cd "$work/elsewhere" && env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
+# Without a display the program runs offscreen, and without the desktop's platform theme: GTK's
+# ends a program that finds no display.
+(cd "$work/elsewhere" && env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORMTHEME \
   HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen \
   PATH=/usr/bin:/bin gio launch "$entry") >"$work/launch.log" 2>&1 || { cat "$work/launch.log"; fail "gio launch"; }
 

@@ -235,3 +235,84 @@ TEST_F(ProfileFileTest, AReadErrorIsNoEmptyFileAndNoWriteGoesThrough)
     EXPECT_NE(why.code, 0);
     EXPECT_TRUE(QFileInfo(path).isSymLink());
 }
+
+// The index of a file's keys, read in one pass, finds what a lookup in the bytes finds, and knows
+// exactly when a write would leave the bytes as they are: first match of a key in any section of
+// its name, case and blanks of names, comments, keys before any section, Latin-1 lines, a UTF-8
+// byte-order mark, CR LF and lone CR, a key that stands only in a second section of its name.
+TEST(ProfileIndex, FindsWhatTheBytesHoldAndKnowsAnUnchangedWrite)
+{
+    const QByteArray contents[] = {
+        "[SysDaten]\r\nSprache=2\r\n[Projekte]\r\nName1= /home/u/a.tpj \r\n",
+        "\xEF\xBB\xBF[SysDaten]\nSprache=3\n",
+        "Sprache=9\n[sysdaten]\n;Sprache=8\n  SPRACHE  =  4 \n[SysDaten]\nSprache=5\nRegion=US\n",
+        "[A]\rk=1\r[B]\rk=2\r[a]\rk=3\rx=\r",
+        "[UserInfo]\nName=M\xFCller\n[UserInfo]\nOrt=K\xC3\xB6ln\n",
+        "[ A ]\n k = v = w \n[A]\nk=other\n",
+        "",
+    };
+    const std::pair<const char*, const char*> names[] = {
+        {"SysDaten", "Sprache"}, {"Projekte", "Name1"}, {"SYSDATEN", "region"}, {"A", "k"}, {"a", "x"},
+        {"B", "k"}, {"UserInfo", "Name"}, {"UserInfo", "Ort"}, {"Missing", "k"}, {"A", ""}, {" A ", "k"},
+    };
+    const char* values[] = {"2", "3", "5", "v = w", "M\xC3\xBCller", "", "other"};
+    for (const QByteArray& content : contents) {
+        const platform::ProfileIndex index(content);
+        for (const auto& [section, key] : names) {
+            SCOPED_TRACE(content.toStdString() + " [" + section + "] " + key);
+            EXPECT_EQ(index.value(section, key), platform::profileValue(content, section, key));
+            for (const char* value : values) {
+                const platform::ProfileEdit edit =
+                    platform::profileWithValue(content, section, key, QString::fromUtf8(value));
+                EXPECT_EQ(index.holds(section, key, QString::fromUtf8(value)),
+                          edit.result == ProfileWrite::Written && edit.content == content)
+                    << value;
+            }
+        }
+    }
+}
+
+// Files of other kinds: UTF-16 with a byte-order mark (either byte order) reads as its text; a
+// file with NUL bytes (no text, or UTF-16 without its mark) and one larger than the limit cannot
+// be read, and a write leaves them as they are.
+TEST_F(ProfileFileTest, Utf16IsReadAndAFileThatIsNoTextOrTooLargeIsNeitherReadNorWritten)
+{
+    const QString text = QStringLiteral("[SysDaten]\r\nSprache=2\r\n[Projekte]\r\nName1=/home/u/Pr\u00fcfstand.tpj\r\n");
+    const auto utf16 = [&](bool little, bool mark) {
+        QByteArray b = mark ? (little ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2)) : QByteArray();
+        for (QChar c : text) {
+            const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+            b.append(little ? lo : hi).append(little ? hi : lo);
+        }
+        return b;
+    };
+    QByteArray huge = "[SysDaten]\nSprache=2\n";
+    huge += QByteArray(int(platform::ProfileSizeLimit), ';');
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool read;
+    } cases[] = {
+        {"UTF-16 LE", utf16(true, true), true},
+        {"UTF-16 BE", utf16(false, true), true},
+        {"UTF-16 without its mark", utf16(true, false), false},
+        {"binary", QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0[SysDaten]\nSprache=2\n", 31), false},
+        {"too large", huge, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(c.bytes);
+        common::FileFailure why;
+        const std::optional<QByteArray> content = platform::readProfileFile(path, &why);
+        if (c.read) {
+            ASSERT_TRUE(content.has_value());
+            EXPECT_EQ(QString::fromUtf8(*content), text);
+            EXPECT_EQ(readProfileString(path, "Projekte", "Name1"), QStringLiteral("/home/u/Pr\u00fcfstand.tpj"));
+        } else {
+            EXPECT_FALSE(content.has_value());
+            EXPECT_TRUE(why.failed());
+            EXPECT_EQ(writeProfileString(path, "SysDaten", "Sprache", "1"), ProfileWrite::Failed);
+            EXPECT_TRUE(bytes() == c.bytes) << "the file was written";
+        }
+    }
+}

@@ -6,8 +6,9 @@ tools/strings/source.tsv, each a non-empty string that keeps the layout of the
 German source text: the same number of CR LF line breaks, a leading or trailing
 blank where the German text has one (the reader completes those texts), the
 menu accelerator where the source has one, the completion marks of the
-texts that a reader continues, and the blank between a number and its unit
-where the English source writes one.
+texts that a reader continues, every place %n the program fills, the blank
+between a number and its unit where the English source writes one, and no
+breaking blank between a value and its unit or within a range.
 
 Usage: check_strings.py [language codes...]   (default: all fourteen)
 Exit status 0 when every file passes, 1 otherwise.
@@ -26,18 +27,41 @@ LOADER_PADS = {"zh", "ko", "ja"}
 TITLE = "500"
 
 
+# A place the program fills: %1 to %99.
+PLACE = re.compile(r"%\d+")
+# What may stand between a value and its unit, or between the two values of a range ("%1 bis %2"),
+# without letting a line break in: no-break spaces, word joiners, narrow no-break spaces.
+JOINERS = "\u00a0\u2060\u202f"
+
+
+def joined_values(text):
+    """In a text whose places are values and their unit (the source's note says so), a value and
+    its unit, or a range, must not break apart at a line's end: between two places
+    close together (a short word or sign between them) there may be no breaking blank, and a dash
+    or tilde between them is held by a word joiner after it."""
+    problems = []
+    for match in re.finditer(r"(%\d+)([^%]{0,8}?)(?=%\d+)", text):
+        between = match.group(2)
+        if any(c.isspace() and c not in JOINERS for c in between):
+            problems.append(f"'{match.group(0)}…': a value and its unit or a range may break apart (use no-break spaces)")
+        for i, c in enumerate(between):
+            if c in "–-~～" and (i + 1 >= len(between) or between[i + 1] not in JOINERS):
+                problems.append(f"'{match.group(0)}…': a line may break after '{c}' (put a word joiner after it)")
+    return problems
+
+
 def load_source():
     rows = {}
     lines = SOURCE.read_text(encoding="utf-8").splitlines()
     for line in lines[1:]:
         number, german, english, french, _note = line.split("\t")
         unescape = lambda s: s.replace("\\r\\n", "\r\n").replace("\\t", "\t").replace("\\\\", "\\")
-        rows[number] = (unescape(german), unescape(english), unescape(french))
+        rows[number] = (unescape(german), unescape(english), unescape(french), _note)
     return rows
 
 
 def check_entry(code, number, text, source):
-    german, english, _french = source
+    german, english, _french, note = source
     problems = []
     if not isinstance(text, str) or not text.strip():
         return ["empty or not a string"]
@@ -63,9 +87,11 @@ def check_entry(code, number, text, source):
     if german.endswith("(Min. ") or german.endswith("(Max. "):
         if "(" not in text:
             problems.append("must open the bracket that the flow limit closes")
-    for place in ("%1", "%2"):
-        if text.count(place) != german.count(place):
-            problems.append(f"the place '{place}' that the program fills is missing or doubled")
+    for place in sorted(set(PLACE.findall(german)) | set(PLACE.findall(text)), key=lambda p: int(p[1:])):
+        if len(re.findall(re.escape(place) + r"(?!\d)", text)) != len(re.findall(re.escape(place) + r"(?!\d)", german)):
+            problems.append(f"the place '{place}' that the program fills is missing, doubled or added")
+    if PLACE.search(note) and re.search(r"\bunit\b", note):
+        problems += joined_values(text)
     if "Kelto" in german and "Kelto" not in text:
         problems.append("brand name 'Kelto' missing")
     # A rating such as "12 VDC" keeps the blank between the number and its unit symbol.
@@ -103,6 +129,11 @@ def main(argv):
     source = load_source()
     codes = argv[1:] or LANGUAGES
     problems = []
+    # The German, English and French texts of the list (the program's own) keep values whole too.
+    for number, (german, english, french, note) in source.items():
+        if PLACE.search(note) and re.search(r"\bunit\b", note):
+            for name, text in (("German", german), ("English", english), ("French", french)):
+                problems += [f"source.tsv {number} {name}: {p}" for p in joined_values(text)]
     for code in codes:
         problems += check_file(code, source)
     for problem in problems:

@@ -11,7 +11,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace project;
@@ -264,4 +267,74 @@ TEST(ProjektSicherung, ACopyIsNeverWrittenThroughALinkAndItsFailureDoesNotStopTh
     EXPECT_EQ(boxes.shown[0].prompt, QStringLiteral("Project NOT saved!!!\r\n") + gepflanzt + QStringLiteral("\r\nThe link ")
                                          + gepflanzt + QStringLiteral(" is not followed"));
     EXPECT_EQ(sys.Projekt_File, datei);
+}
+
+// A project that loads, with a tail after its record larger than memory would hold for a copy
+// (1.2 GB, a sparse file: its holes take no room), is saved: its ".bak" copy is made without
+// reading the file whole, as large as the old file and as sparse. Under a write limit of the
+// user (ulimit -f) the copy cannot be made: the project is saved all the same and the user is
+// told why the copy is missing.
+TEST(ProjektSicherung, AProjectWithAHugeTailIsSavedAndItsCopyIsMadeOrItsFailureSaid)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const qint64 tail = qint64(1200) << 20;
+    const QByteArray alt = kodiereProjekt(projekt(20));
+    for (const bool limit : {false, true}) {
+        SCOPED_TRACE(limit ? "under a write limit" : "no limit");
+        const QString pfad = dir.filePath(limit ? QStringLiteral("Begrenzt.tpj") : QStringLiteral("Gross.tpj"));
+        {
+            QFile f(pfad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(alt), alt.size());
+            ASSERT_TRUE(f.resize(alt.size() + tail));
+        }
+        ASSERT_EQ(ladeProjektDatei(pfad).status, LadeStatus::Geladen);
+
+        texts::Texte texte;
+        texte.SprachNr = 1;
+        texte.Text_109[1] = QStringLiteral("Project NOT saved!!!");
+        texte.Text_630[1] = QStringLiteral("No copy %1 (%2)");
+        texte.Text_649[1] = QStringLiteral("Too large");
+        texts::System sys;
+        common::RecordingMessageBoxes boxes;
+        struct rlimit vorher {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN); // as the program does
+        if (limit) {
+            struct rlimit eng = vorher;
+            eng.rlim_cur = 1 << 20;
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
+        }
+        const bool gespeichert = Projekt_Schreiben(sys, texte, boxes, pfad, projekt(30));
+        ::setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, signal);
+
+        EXPECT_TRUE(gespeichert);
+        EXPECT_EQ(lies(pfad), kodiereProjekt(projekt(30)));
+        const QString bak = bakDatei(pfad);
+        if (!limit) {
+            EXPECT_TRUE(boxes.shown.empty());
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(bak).constData(), &st), 0);
+            EXPECT_EQ(st.st_size, alt.size() + tail);
+            EXPECT_LT(qint64(st.st_blocks) * 512, qint64(64) << 20) << "the copy's holes were filled";
+            QFile f(bak);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.read(alt.size()), alt);
+            ASSERT_TRUE(f.seek(alt.size() + tail - 4096));
+            EXPECT_EQ(f.read(4096), QByteArray(4096, '\0'));
+            EXPECT_EQ(ladeProjektDatei(bak).status, LadeStatus::Geladen);
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].prompt,
+                      QStringLiteral("No copy %1 (Too large)").arg(bak));
+            EXPECT_EQ(boxes.shown[0].style, common::mb::Exclamation);
+            EXPECT_FALSE(QFileInfo::exists(bak));
+        }
+        QFile::remove(bak);
+        QFile::remove(pfad);
+    }
+    // Nothing but what the test removed was left in the folder (no temporary file of a copy).
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }

@@ -5,10 +5,30 @@
 #include "program/texts/textliterals.h"
 #include "testsupport.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace texts {
 namespace {
+
+// Every place %n the program fills, as often as the text holds it, in order of n.
+std::multiset<int> plaetze(const QString& text)
+{
+    std::multiset<int> n;
+    static const QRegularExpression platz(QStringLiteral("%(\\d+)"));
+    for (auto it = platz.globalMatch(text); it.hasNext();)
+        n.insert(it.next().captured(1).toInt());
+    return n;
+}
+
+TEST(Meldungstexte, APlaceMissingInATranslationIsFound)
+{
+    EXPECT_NE(plaetze(QStringLiteral("от %1 до %2")), plaetze(QStringLiteral("from %1 to %2 %3")));
+    EXPECT_NE(plaetze(QStringLiteral("%1 %1 %2")), plaetze(QStringLiteral("%1 %2")));
+    EXPECT_EQ(plaetze(QStringLiteral("%3: %2–%1")), plaetze(QStringLiteral("%1 to %2 %3")));
+    EXPECT_NE(plaetze(QStringLiteral("%12")), plaetze(QStringLiteral("%1")));
+}
 
 TEST(Meldungstexte, EveryMessageIsTranslatedIntoAllSeventeenLanguages)
 {
@@ -24,10 +44,7 @@ TEST(Meldungstexte, EveryMessageIsTranslatedIntoAllSeventeenLanguages)
             if (sprache != 1) {
                 EXPECT_NE(t, englisch) << "text " << literal.textNr << " is English in language " << sprache;
             }
-            for (const QString& platz : {QStringLiteral("%1"), QStringLiteral("%2")}) {
-                EXPECT_EQ(t.count(platz), englisch.count(platz))
-                    << "text " << literal.textNr << ", language " << sprache << ", " << platz.toStdString();
-            }
+            EXPECT_EQ(plaetze(t), plaetze(englisch)) << "text " << literal.textNr << ", language " << sprache;
         }
     }
 }

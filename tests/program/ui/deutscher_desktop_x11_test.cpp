@@ -3,6 +3,7 @@
 // current project is not reloaded over edits without a question, and a hydraulic speed at which
 // no size runs is never offered.
 #include "windowfixture.h"
+#include "program/windowrules/durchflussgrenze.h"
 
 #include "program/rating/units.h"
 #include "program/texts/sprachtext.h"
@@ -274,8 +275,8 @@ TEST_F(DeutscherDesktopX11, NoResultNamesTheFlowThatHelps)
     const QString vorlage = zustand->Texte.Text_691[0];
     const QString anfang = vorlage.left(vorlage.indexOf("%1"));
     ASSERT_TRUE(zeilen[2].startsWith(anfang)) << zeilen[2].toStdString();
-    const QString durchfluss = zeilen[2].mid(anfang.size()).section(' ', 0, 0);
-    EXPECT_EQ(zeilen[2], vorlage.arg(durchfluss, w->LA_Q_EH[0]->text()));
+    const QString durchfluss = zeilen[2].mid(anfang.size()).section(QChar(0x00A0), 0, 0);
+    EXPECT_EQ(zeilen[2], vorlage.arg(durchfluss, ui::einheitOhneUmbruch(w->LA_Q_EH[0]->text())));
     EXPECT_NE(durchfluss, "50,0"); // not the largest size's lower limit
 
     // Typed into the flow field, the flow named gives a result that carries the load.

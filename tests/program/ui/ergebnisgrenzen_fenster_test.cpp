@@ -1,6 +1,7 @@
 // What the main window shows at the edges of the catalogue: a flow that limits the heat, a flow at
 // which the size needed gives no heat, and a hydraulic speed the size found cannot run at.
 #include "windowfixture.h"
+#include "program/windowrules/durchflussgrenze.h"
 
 #include "program/ui/widgets/updown.h"
 
@@ -84,8 +85,8 @@ TEST_F(Grenzfenster, NoSizeWithHeatAtTheFlowSaysWhy)
         const QString anfang = vorlage.left(vorlage.indexOf("%1"));
         if (zeilen.size() != 3 || !zeilen[2].startsWith(anfang))
             return QString();
-        const QString wert = zeilen[2].mid(anfang.size()).section(' ', 0, 0);
-        return zeilen[2] == vorlage.arg(wert, w->LA_Q_EH[0]->text()) ? wert : QString();
+        const QString wert = zeilen[2].mid(anfang.size()).section(QChar(0x00A0), 0, 0);
+        return zeilen[2] == vorlage.arg(wert, einheitOhneUmbruch(w->LA_Q_EH[0]->text())) ? wert : QString();
     };
     const QString englisch = genannt(1);
     ASSERT_FALSE(englisch.isEmpty()) << gezeigt().join("|").toStdString();

@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <QDir>
 #include <atomic>
+#include <functional>
 #include <cstring>
 #include <iostream>
 #include <fcntl.h>
@@ -214,4 +216,74 @@ TEST(StartupWindow, ASettingsPathThatIsAPipeStartsWithTheDefaultsAndIsLeftAlone)
     boxes.answers = {common::mb::No};
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A settings file of another kind than the program writes: UTF-16 with its byte-order mark (as a
+// Windows editor saves it) is read, and a setting changed afterwards is stored with every other
+// line as it was, in UTF-8 alone; a file that is no text, or far larger than any settings file the
+// program writes, is said once (which file and why) and never written to.
+TEST(StartupWindow, ASettingsFileInAnotherEncodingIsReadOrLeftAloneWithAWord)
+{
+    const QString lines = QStringLiteral("[SysDaten]\r\nSprache=2\r\n[UserInfo]\r\nName=Müller-Lüdenscheidt\r\n");
+    QByteArray utf16le("\xFF\xFE", 2), utf16be("\xFE\xFF", 2);
+    for (QChar c : lines) {
+        const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+        utf16le.append(lo).append(hi);
+        utf16be.append(hi).append(lo);
+    }
+    QByteArray binary(8192, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char((i * 7919 + 13) % 256);
+    QByteArray huge = "[SysDaten]\nSprache=2\n";
+    while (huge.size() <= platform::ProfileSizeLimit)
+        huge += QByteArray(1023, ';') + '\n';
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool read;
+        std::function<QString(const texts::Texte&, int)> grund; // why it is not read, in a language
+    };
+    const Case cases[] = {
+        {"UTF-16 LE", utf16le, true, {}},
+        {"UTF-16 BE", utf16be, true, {}},
+        {"binary", binary, false, [](const texts::Texte& t, int s) { return t.Text_602[s]; }},
+        {"too large", huge, false, [](const texts::Texte& t, int s) { return t.Text_649[s]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempConfig env;
+        env.writeSettings(c.bytes);
+        app::AppState state;
+        platform::SingleInstance instance;
+        common::RecordingMessageBoxes boxes;
+        boxes.answers = {common::mb::Ok, common::mb::Ok, common::mb::Ok};
+        const QPointer<ui::Kelto_VX_Menu> window = start(state, instance, boxes);
+        ASSERT_FALSE(window.isNull());
+        window->menuItem(QStringLiteral("Menu_Ex_Sp_Engl"))->trigger(); // a setting to store
+        const QByteArray after = env.settingsBytes();
+        int said = 0;
+        for (const auto& m : boxes.shown)
+            said += m.prompt.contains(env.settingsFile()) ? 1 : 0;
+        if (c.read) {
+            EXPECT_EQ(state.System.User_Name, QStringLiteral("Müller-Lüdenscheidt"));
+            EXPECT_EQ(said, 0);
+            // Stored in UTF-8 alone, every other line as it was, with the file's CR LF.
+            EXPECT_EQ(QString::fromUtf8(after),
+                      QString(lines).replace(QStringLiteral("Sprache=2"), QStringLiteral("Sprache=1")));
+        } else {
+            EXPECT_EQ(said, 1);
+            bool warum = false;
+            for (const auto& m : boxes.shown)
+                for (int sprache : {1, 2}) // English (the locale) or French (read before or after the choice)
+                    warum = warum
+                        || m.prompt
+                            == QString(state.Texte.Text_632[sprache])
+                                   .arg(QDir::toNativeSeparators(env.settingsFile()), c.grund(state.Texte, sprache));
+            EXPECT_TRUE(warum);
+            EXPECT_TRUE(after == c.bytes) << "the file was written to";
+        }
+        boxes.answers = {common::mb::No};
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

@@ -167,9 +167,9 @@ TEST_F(Grenzen, NoHeatAtTheFlowIsNoResultAndSaysWhy)
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_DOUBLE_EQ(k.KErgebnis[14].Durchfluss_Min, 113.6);
     EXPECT_EQ(keineLeistungText(texte, tragenderDurchflussText(texte, "42.0", "l/min")),
-              "Heat rejection not possible with this medium flow!\r\n"
-              "Heat rejection or medium flow has to be adapted!\r\n"
-              "Lowest flow at which a size of this series rejects the heat: 42.0 l/min");
+              QStringLiteral("Heat rejection not possible with this medium flow!\r\n"
+                             "Heat rejection or medium flow has to be adapted!\r\n"
+                             "Lowest flow at which a size of this series rejects the heat: 42.0\u00A0l/\u2060min"));
 
     // Over the whole catalogue: a size without heat lies outside its flow range, and no point whose
     // oil stays between 0 and 300 degC gets a specific-heat message.
@@ -245,11 +245,17 @@ TEST(KeineLeistungText, EveryLanguageHasBothLinesAndWhatHelps)
         EXPECT_EQ(niedrig[1], text132[1].trimmed()) << sprache;
         EXPECT_FALSE(niedrig[1].isEmpty()) << sprache;
         EXPECT_EQ(niedrig[2], QString(t.Text_691[slot]).arg("1.5", "gpm")) << sprache;
-        EXPECT_TRUE(niedrig[2].contains("1.5 gpm") || niedrig[2].contains("1.5 gpm")) << sprache;
+        // The value and its unit, the range and its unit, stay on one line: no breaking blank
+        // between them, no break inside the unit.
+        EXPECT_TRUE(niedrig[2].contains(QStringLiteral("1.5\u00A0gpm"))) << sprache;
         const QStringList bereich = keineLeistungText(t, durchflussBereichText(t, "19.0", "1136.0", "l/min")).split("\r\n");
         ASSERT_EQ(bereich.size(), 3) << sprache;
-        for (const char* teil : {"19.0", "1136.0", "l/min"})
-            EXPECT_TRUE(bereich[2].contains(QLatin1String(teil))) << sprache << " " << teil;
+        const qsizetype von = bereich[2].indexOf(QStringLiteral("19.0"));
+        const qsizetype einheit = bereich[2].indexOf(QStringLiteral("l/\u2060min"));
+        ASSERT_GE(von, 0) << sprache;
+        ASSERT_GT(einheit, von) << sprache;
+        EXPECT_TRUE(bereich[2].contains(QStringLiteral("1136.0"))) << sprache;
+        EXPECT_FALSE(bereich[2].mid(von, einheit - von).contains(QLatin1Char(' '))) << sprache;
         EXPECT_EQ(keineLeistungText(t, QString()).split("\r\n").size(), 2) << sprache;
         EXPECT_FALSE(t.Text_690[slot].isEmpty()) << sprache;
         EXPECT_TRUE(t.Text_690[slot].contains("%1")) << sprache;
