@@ -23,6 +23,7 @@
 #include "program/ui/programmzustand.h"
 #include "program/ui/widgets/screenreadernames.h"
 #include "program/ui/widgets/focusmark.h"
+#include "program/ui/widgets/windowfocus.h"
 #include "program/ui/qt_uebersetzung.h"
 #include "program/ui/widgets/updown.h"
 #include "tooltip/clsquickinfo.h"
@@ -122,6 +123,9 @@ void Kelto_VX_Menu::setUp()
     nameListBoxesByTheirCaption();
     createControls();
     markFocusClearly(this);
+    // Dialogs, message boxes and file dialogs wear the same mark and give the focus back.
+    markFocusInEveryWindow();
+    keepFocusInEveryWindow();
     keepScreenReaderNamesCurrent(zentral, [this] { nameForScreenReaders(); });
     connectHandlers();
     m_ergebnisAnsichten = new ErgebnisAnsichten(*this, m_zustand, m_boxes);
