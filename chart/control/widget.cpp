@@ -363,7 +363,7 @@ void VexachartWidget::paintEvent(QPaintEvent*)
         p.drawRect(box);
         p.drawText(box.adjusted(2, 2, -2, -2), Qt::AlignLeft, m_overlay.caption);
     }
-    if (hasFocus()) {
+    if (hasFocus() && m_keyboardFocus) {
         p.setClipping(false);
         paintFocusFrame(p);
     }

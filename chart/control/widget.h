@@ -124,6 +124,7 @@ private:
     bool m_moved = false;
     bool m_afterDoubleClick = false;
     bool m_scrollUpdating = false;
+    bool m_keyboardFocus = false; // the focus came by keyboard: the focus frame shows
     QString m_toldSummary;
     QString m_toldReadOut;
 };

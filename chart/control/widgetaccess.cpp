@@ -61,6 +61,22 @@ public:
         }
     }
 
+    // The popup menu is a child of the chart: a popup window is no child of the application, and
+    // its items reach a screen reader only through the control it belongs to.
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == QAccessibleWidget::childCount())
+            return QAccessible::queryAccessibleInterface(chart()->menu());
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child != nullptr && child->object() == chart()->menu())
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
     // QAccessibleTextInterface, read-only, no caret of its own.
     void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
     int selectionCount() const override { return 0; }
@@ -195,6 +211,20 @@ void VexachartWidget::contextMenuEvent(QContextMenuEvent* event)
 
 void VexachartWidget::focusInEvent(QFocusEvent* event)
 {
+    // The frame marks a focus the keyboard brought (Tab, a shortcut) and stays while the focus
+    // comes back from the popup menu or another window; a click gives the focus without it.
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        m_keyboardFocus = true;
+        break;
+    case Qt::MouseFocusReason:
+        m_keyboardFocus = false;
+        break;
+    default:
+        break;
+    }
     QWidget::focusInEvent(event);
     update();
 }
@@ -216,8 +246,9 @@ void VexachartWidget::paintFocusFrame(QPainter& painter) const
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    const int half = FocusFrameWidth / 2;
-    painter.drawRect(QRect(QPoint(0, 0), size()).adjusted(half, half, -half, -half));
+    // Inside the control's own one-pixel border (BorderStyle 1), which stays visible.
+    const int inset = 1 + FocusFrameWidth / 2;
+    painter.drawRect(QRect(QPoint(0, 0), size()).adjusted(inset, inset, -inset, -inset));
     painter.restore();
 }
 

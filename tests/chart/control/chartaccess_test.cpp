@@ -53,6 +53,15 @@ TEST(ChartAccess, TellsItsTitleAxesAndPlots)
     EXPECT_TRUE(d.contains(QStringLiteral("X axis Flow [l/min], 0 to 80"))) << d.toStdString();
     EXPECT_TRUE(d.contains(QStringLiteral("Y axis Power [kW], 0 to 12.5"))) << d.toStdString();
     EXPECT_TRUE(d.endsWith(QStringLiteral("Plots: D12, D16"))) << d.toStdString();
+    // Its popup menu and the menu's items are in the tree under it.
+    QAccessibleInterface* menu = a->child(a->childCount() - 1);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->object(), f.w.menu());
+    EXPECT_EQ(a->indexOfChild(menu), a->childCount() - 1);
+    QStringList items;
+    for (int i = 0; i < menu->childCount(); ++i)
+        items << menu->child(i)->text(QAccessible::Name);
+    EXPECT_TRUE(items.contains(QStringLiteral("Show Cursor"))) << items.join(", ").toStdString();
 
     // A hidden plot is not told; a name the program gives wins over the title, which the
     // description still tells.
