@@ -2,6 +2,7 @@
 #include "chart/control/errortexts.h"
 #include "chart/control/printqueue.h"
 #include "chart/control/render.h"
+#include "chart/control/widgetaccess.h"
 #include "common/error.h"
 #include "common/folders.h"
 #include "common/savename.h"
@@ -153,6 +154,9 @@ VexachartWidget::VexachartWidget(QWidget* parent, std::shared_ptr<const TextMetr
     m_chart->setLocale(locale());
     m_chart->setPalette(palette());
     setMouseTracking(true);
+    // A Tab stop of its window: the Menu key and Shift+F10 open its menu.
+    setFocusPolicy(Qt::StrongFocus);
+    installChartAccessibility();
     m_scrH = new QScrollBar(Qt::Horizontal, this);
     m_scrV = new QScrollBar(Qt::Vertical, this);
     m_scrH->setObjectName(QStringLiteral("scrH"));
@@ -189,6 +193,7 @@ VexachartWidget::VexachartWidget(QWidget* parent, std::shared_ptr<const TextMetr
             m_timerCursor->stop();
             m_overlay = CursorOverlay{};
             unsetCursor();
+            tellListeners();
         } else {
             m_timerCursor->start();
         }
@@ -318,6 +323,7 @@ void VexachartWidget::updateControls()
     m_scrV->setValue(v.value);
     m_scrollUpdating = false;
     update();
+    tellListeners();
 }
 
 void VexachartWidget::paintEvent(QPaintEvent*)
@@ -357,6 +363,10 @@ void VexachartWidget::paintEvent(QPaintEvent*)
         p.setPen(QPen(colours.labelText, 0));
         p.drawRect(box);
         p.drawText(box.adjusted(2, 2, -2, -2), Qt::AlignLeft, m_overlay.caption);
+    }
+    if (hasFocus() && m_keyboardFocus) {
+        p.setClipping(false);
+        paintFocusFrame(p);
     }
 }
 
@@ -475,6 +485,7 @@ void VexachartWidget::TimerCursor_Timer()
         || o.caption != m_overlay.caption || o.labelVisible != m_overlay.labelVisible) {
         m_overlay = o;
         update();
+        tellListeners();
     }
 }
 

@@ -73,6 +73,15 @@ public:
 
     QSize sizeHint() const override { return QSize(600, 400); }
 
+    // What the chart tells a screen reader beside its name: its title, its axes' captions and
+    // shown ranges, and the names of its plots.
+    QString accessibleSummary() const;
+    // The cursor read-out while it shows, on one line; empty otherwise.
+    QString readOut() const;
+    // Opens the popup menu as the Menu key does, at the cross-hair or the plot area's centre;
+    // false when the menu has no item to show.
+    bool openMenuFromKeyboard();
+
 public slots:
     void TimerZoom_Timer();
     void TimerCursor_Timer();
@@ -85,6 +94,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void buildMenu();
@@ -93,6 +106,9 @@ private:
     void runMenuCommand(const std::function<void()>& command);
     QRect graphRect() const;  // the plot area with its frame
     QRect clientRect() const; // inside the frame: where the user scale maps
+    void paintFocusFrame(QPainter& painter) const;
+    // Sends the accessibility events for a summary or read-out that changed since last told.
+    void tellListeners();
 
     std::unique_ptr<Vexachart> m_chart;
     ChartInteraction m_interaction;
@@ -108,6 +124,9 @@ private:
     bool m_moved = false;
     bool m_afterDoubleClick = false;
     bool m_scrollUpdating = false;
+    bool m_keyboardFocus = false; // the focus came by keyboard: the focus frame shows
+    QString m_toldSummary;
+    QString m_toldReadOut;
 };
 
 } // namespace vexachart

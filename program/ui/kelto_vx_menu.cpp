@@ -25,6 +25,7 @@
 #include "program/ui/widgets/screenreadernames.h"
 #include "program/ui/widgets/clearoutline.h"
 #include "program/ui/widgets/focusmark.h"
+#include "program/ui/widgets/windowfocus.h"
 #include "program/ui/qt_uebersetzung.h"
 #include "program/ui/widgets/updown.h"
 #include "tooltip/clsquickinfo.h"
@@ -126,6 +127,9 @@ void Kelto_VX_Menu::setUp()
     createControls();
     markFocusClearly(this);
     outlineClearly(this);
+    // Dialogs, message boxes and file dialogs wear the same mark and give the focus back.
+    markFocusInEveryWindow();
+    keepFocusInEveryWindow();
     keepScreenReaderNamesCurrent(zentral, [this] { nameForScreenReaders(); });
     // The result of a search or a size step is told, not only shown in fields off the focus.
     tellChangesOf(this, {TB_Kuehlertyp, TB_T_out, TB_Abgef_Leistg, TB_LeistgReserve, TB_DruckVerlust, tb_Noise, TB_Info});

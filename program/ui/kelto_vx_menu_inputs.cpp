@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -98,6 +99,16 @@ void Kelto_VX_Menu::connectHandlers()
     auto* guard = new MenuShortcutGuard(menuBar());
     for (QLineEdit* f : findChildren<QLineEdit*>())
         guard->watch(f);
+    // F10 opens the first menu of the bar, as on the Linux desktops; the arrows go on from there.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setObjectName(QStringLiteral("MenuBarKey"));
+    connect(f10, &QShortcut::activated, this, [this] {
+        for (QAction* a : menuBar()->actions())
+            if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+                menuBar()->setActiveAction(a);
+                return;
+            }
+    });
     connect(TB_KLeistung, &QLineEdit::textEdited, this, [this] {
         common::UserActionScope scope(m_boxes);
         TB_KLeistung_Change();

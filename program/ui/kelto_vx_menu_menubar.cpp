@@ -47,6 +47,16 @@ class MenuBarStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
+    // Alt pressed and released alone puts the keyboard on the bar, whatever the desktop's style
+    // says (Fusion, the style of most Linux desktops here, leaves it off).
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+        QStyleHintReturn* returnData = nullptr) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
         const QWidget* widget) const override
     {

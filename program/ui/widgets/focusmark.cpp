@@ -4,11 +4,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QEvent>
 #include <QTabBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
@@ -34,7 +36,8 @@ public:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         paintClearOutline(element, option, painter, widget);
         if (element == PE_PanelLineEdit && widget != nullptr && qobject_cast<const QLineEdit*>(widget)
-            && (option->state & State_HasFocus) && qobject_cast<const QComboBox*>(widget->parentWidget()) == nullptr)
+            && (option->state & State_HasFocus) && qobject_cast<const QComboBox*>(widget->parentWidget()) == nullptr
+            && qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()) == nullptr)
             paintFocusMark(*painter, option->rect, backgroundBehind(widget), option->palette.color(QPalette::Base));
     }
 
@@ -44,7 +47,8 @@ public:
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         if (control == CC_ComboBox)
             paintClearListOutline(option, painter, widget);
-        if (control == CC_ComboBox && widget != nullptr && (option->state & State_HasFocus))
+        if ((control == CC_ComboBox || control == CC_ToolButton || control == CC_SpinBox) && widget != nullptr
+            && (option->state & State_HasFocus))
             paintFocusMark(*painter, option->rect, backgroundBehind(widget), option->palette.color(QPalette::Button));
     }
 
@@ -64,7 +68,7 @@ public:
 };
 
 // The clear mark around the current cell of a view with the focus, drawn over the view's cells
-// whatever delegate draws them. A view taking the focus with its current cell out of sight
+// whatever delegate draws them. A table taking the focus with its current cell out of sight
 // starts at its top-left cell.
 class FocusCellMark final : public QWidget {
 public:
@@ -81,7 +85,7 @@ public:
     {
         switch (event->type()) {
         case QEvent::FocusIn:
-            if (watched == m_view && m_view->model() != nullptr) {
+            if (watched == m_view && m_view->model() != nullptr && qobject_cast<QTableView*>(m_view) != nullptr) {
                 const QModelIndex current = m_view->currentIndex();
                 if (!current.isValid() || !m_view->viewport()->rect().intersects(m_view->visualRect(current)))
                     m_view->setCurrentIndex(m_view->model()->index(0, 0));
@@ -108,11 +112,15 @@ protected:
     }
 
 private:
-    // Over the current cell while the view has the focus; hidden otherwise.
+    // Over the current cell while the view has the focus, or along the inside of the view when
+    // no current cell is in sight (an empty list, a folder view before its first choice); hidden
+    // without the focus.
     void follow()
     {
         const QModelIndex current = m_view->currentIndex();
-        const QRect cell = current.isValid() ? m_view->visualRect(current) : QRect();
+        QRect cell = current.isValid() ? m_view->visualRect(current) : QRect();
+        if (!cell.intersects(m_view->viewport()->rect()))
+            cell = m_view->viewport()->rect();
         if (!m_view->hasFocus() || cell.isEmpty()) {
             hide();
             return;
@@ -177,22 +185,63 @@ void paintFocusMark(QPainter& painter, const QRect& rect, const QColor& backgrou
     painter.restore();
 }
 
-void markFocusClearly(QWidget* root)
+namespace {
+
+bool takesFocus(const QWidget* w) { return w->focusPolicy() != Qt::NoFocus; }
+
+// The mark for one control, when it is one of the kinds that show it.
+void markOne(QWidget* w, QStyle* style)
 {
-    QStyle* style = focusMarkStyle();
-    for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
-        if (b->focusPolicy() != Qt::NoFocus)
-            b->setStyle(style);
-    for (QWidget* w : root->findChildren<QWidget*>())
-        if (w->focusPolicy() != Qt::NoFocus
-            && (qobject_cast<QTabBar*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
+    if (!takesFocus(w))
+        return;
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QTabBar*>(w) || qobject_cast<QLineEdit*>(w)
+        || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
+        if (w->style() != style)
             w->setStyle(style);
-    for (QTableView* v : root->findChildren<QTableView*>()) {
-        if (v->focusPolicy() == Qt::NoFocus || v->property("keltoFocusCell").toBool())
-            continue;
+        return;
+    }
+    if (auto* v = qobject_cast<QAbstractItemView*>(w); v != nullptr && !v->property("keltoFocusCell").toBool()) {
         v->setProperty("keltoFocusCell", true);
         new FocusCellMark(v);
     }
+}
+
+// Marks every window of the program as it is shown, and every control shown later in it.
+class EveryWindowMarker final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow())
+                markFocusClearly(w);
+            else
+                markOne(w, focusMarkStyle());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void markFocusClearly(QWidget* root)
+{
+    QStyle* style = focusMarkStyle();
+    markOne(root, style);
+    for (QWidget* w : root->findChildren<QWidget*>())
+        markOne(w, style);
+}
+
+void markFocusInEveryWindow()
+{
+    static QPointer<EveryWindowMarker> marker;
+    if (marker != nullptr || qApp == nullptr)
+        return;
+    marker = new EveryWindowMarker(qApp);
+    qApp->installEventFilter(marker);
 }
 
 } // namespace ui

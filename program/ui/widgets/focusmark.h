@@ -21,8 +21,11 @@ QColor backgroundBehind(const QWidget* widget);
 // Draws the mark along the inside of the rectangle; with a face colour given (a button's), a
 // second ring inside it stands out from the face where the first does not.
 void paintFocusMark(QPainter& painter, const QRect& rect, const QColor& background, const QColor& face = QColor());
-// Gives every push button, check box, radio button, field, list box and tab bar under root the
-// clear focus mark, and every grid a clear mark on its current cell.
+// Gives every push button, tool button, check box, radio button, field, list box and tab bar
+// under root the clear focus mark, and every grid and list view a clear mark on its current cell.
 void markFocusClearly(QWidget* root);
+// The same for every window of the program (dialogs, message boxes, file dialogs) as it is
+// shown, and for every control shown later in it. Once per application; later calls do nothing.
+void markFocusInEveryWindow();
 
 } // namespace ui

@@ -84,7 +84,7 @@ TEST_F(TextCatalogue, LiteralLanguagesHoldTheirTextsExactly)
          QStringLiteral("Global standard program"), QStringLiteral("Global standard program")},
         {&Texte::Text_251, "Text_251", QStringLiteral("Projekt-&Neu"), QStringLiteral("Project-&New"),
          QStringLiteral("Projet-&Nouveauté\"")},
-        {&Texte::Text_262, "Text_262", QStringLiteral("Drucken"), QStringLiteral("&Print"), QStringLiteral("Imprimer")},
+        {&Texte::Text_262, "Text_262", QStringLiteral("&Drucken"), QStringLiteral("&Print"), QStringLiteral("&Imprimer")},
         {&Texte::Text_274, "Text_274", QStringLiteral("Über"), QStringLiteral("About"), QStringLiteral("à propos de")},
     };
     for (const Case& c : cases) {
@@ -176,7 +176,7 @@ TEST(TextCatalogueFillers, SysTexteRunsHeadingFillersThenMenuThenMainTexts)
     Init_SysTexte(texte, headings, table);
 
     EXPECT_EQ(calls, (std::vector<QString>{QStringLiteral("Zubehoer"), QStringLiteral("Uebersicht")}));
-    EXPECT_EQ(texte.Text_250[1], QStringLiteral("Project"));
+    EXPECT_EQ(texte.Text_250[1], QStringLiteral("Pro&ject"));
     EXPECT_EQ(texte.Text_520[1], QStringLiteral("A-Options"));
     EXPECT_TRUE(texte.Text_100[1].isEmpty()) << "messages belong to Init_MeldungsTexte";
 }

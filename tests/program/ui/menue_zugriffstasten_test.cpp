@@ -1,6 +1,6 @@
-// Access keys of the menus as the window builds them: in every language, each key chooses one
-// item of its menu (a key used twice only moves between the two items), on the menu bar itself as
-// well as in every menu and submenu.
+// Access keys of the menus as the window builds them: in every language every menu title has one,
+// and each key chooses one item of its menu (a key used twice only moves between the two items),
+// on the menu bar itself as well as in every menu and submenu.
 #include "waituntil.h"
 #include "windowfixture.h"
 
@@ -94,6 +94,9 @@ TEST_F(MenueZugriffstasten, EveryKeyChoosesOneItemInEveryMenuAndLanguage)
         w->menuItem(sprachen[static_cast<std::size_t>(n)])->trigger();
         ASSERT_EQ(zustand->Texte.SprachNr, n);
         EXPECT_EQ(doppelteTastenImMenue(*w->menuBar()), QStringList{}) << "language " << n;
+        // Every title of the bar has a key of its own (units and language live only in menus).
+        for (const QAction* titel : erreichbar(w->menuBar()->actions()))
+            EXPECT_NE(zugriffstaste(titel), 0) << "language " << n << ": " << titel->text().toStdString();
     }
 }
 

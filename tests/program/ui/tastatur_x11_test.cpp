@@ -178,8 +178,8 @@ TEST_F(X11Tastatur, FocusMarkStandsOutOnEveryDriveColour)
     }
 }
 
-// One Tab cycle through the window on the start colours and on a drive's: every stop is a control
-// (never the scrolled area around them) and shows a mark that differs at least 3 : 1 from what
+// One Tab cycle through the window on every tab, on the start colours and on a drive's: every
+// stop is a control (never the scrolled area around them; the charts are stops of their own) and shows a mark that differs at least 3 : 1 from what
 // the same pixels show without the focus; the grids' marks sit on a cell in sight.
 TEST_F(X11Tastatur, EveryTabStopShowsAClearMark)
 {
@@ -191,7 +191,7 @@ TEST_F(X11Tastatur, EveryTabStopShowsAClearMark)
                 best = std::max(best, ui::contrastRatio(ohne.pixelColor(x, y), mit.pixelColor(x, y)));
         return best;
     };
-    for (const int tab : {0, 1, 4}) {
+    for (const int tab : {0, 1, 2, 3, 4}) {
         w->SSTab1->setCurrentIndex(tab);
         w->CBox_Medium->setFocus();
         ASSERT_TRUE(waitUntil([&] { return w->CBox_Medium->hasFocus(); }, 3000, "the first list has the focus"));
