@@ -10,6 +10,7 @@
 #include "bildschirmleser.h"
 #include "program/ui/optionen_berichtdaten.h"
 #include "program/ui/optionen_dateiauswahl.h"
+#include "install/textcontrast.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -19,7 +20,9 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QStyleOptionButton>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -421,4 +424,50 @@ TEST_F(OptionenTest, EveryControlCarriesItsCaptionAndEveryAddressFieldALabel)
         }
         dlg.reset();
     }
+}
+
+// Which options there are and where to type can be seen on every desktop: the frame of every field
+// and list and the box of every check box on the shown page stands out 3 : 1 from what surrounds
+// it, in a light and in a high-contrast palette.
+TEST_F(OptionenTest, FramesAndCheckBoxesStandOutFromTheDialog)
+{
+    const QPalette vorher = QApplication::palette();
+    const std::pair<const char*, QPalette> paletten[] = {
+        {"light", textcontrast::lightPalette()},
+        {"high contrast", textcontrast::highContrastPalette()},
+    };
+    for (const auto& [name, palette] : paletten) {
+        QApplication::setPalette(palette);
+        ui::Optionen& o = oeffnen();
+        QApplication::processEvents();
+        constexpr int Fach = 3; // a stroke's inner pixels show its full colour
+        QImage bild(o.size() * Fach, QImage::Format_RGB32);
+        bild.setDevicePixelRatio(Fach);
+        o.render(&bild);
+        bild.setDevicePixelRatio(1);
+        int gemessen = 0;
+        for (QWidget* c : o.findChildren<QWidget*>()) {
+            if (!c->isVisible() || !c->isEnabled() || qobject_cast<QComboBox*>(c->parentWidget()) != nullptr)
+                continue;
+            QRect kante; // the outer edge's middle, with the three pixels outside it
+            if (auto* e = qobject_cast<QLineEdit*>(c); (e != nullptr && e->hasFrame()) || qobject_cast<QComboBox*>(c)) {
+                kante = QRect(-3, c->height() / 4, 4, c->height() / 2);
+            } else if (qobject_cast<QCheckBox*>(c) != nullptr) {
+                QStyleOptionButton opt;
+                opt.initFrom(c);
+                const QRect box = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, c);
+                kante = QRect(box.left() - 3, box.center().y() - 1, 4, 3);
+            } else {
+                continue;
+            }
+            ++gemessen;
+            const QRect r(c->mapTo(&o, kante.topLeft()), kante.size());
+            const textcontrast::Measure m = textcontrast::measure(bild, QRect(r.topLeft() * Fach, r.size() * Fach));
+            EXPECT_GE(m.ratio, 3.0) << name << ": " << c->objectName().toStdString() << ": " << m.ink.name().toStdString()
+                                    << " around " << m.background.name().toStdString();
+        }
+        EXPECT_GE(gemessen, 3) << name;
+        dlg.reset();
+    }
+    QApplication::setPalette(vorher);
 }
