@@ -8,12 +8,11 @@
 #include "program/texts/textcatalogue.h"
 #include "program/ui/leistgvorg1_frm.h"
 #include "program/ui/leistgvorg2_frm.h"
-#include "install/textcontrast.h"
+#include "gezeichnet.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QImage>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -363,23 +362,14 @@ TEST_F(LeistgVorgTest, UnitChangedWhileHiddenIsShownOnTheNextShowing)
 TEST_F(LeistgVorgTest, EveryFieldsFrameStandsOutFromTheDialog)
 {
     const QPalette vorher = QApplication::palette();
-    const std::pair<const char*, QPalette> paletten[] = {
-        {"light", textcontrast::lightPalette()},
-        {"high contrast", textcontrast::highContrastPalette()},
-    };
-    for (const auto& [name, palette] : paletten) {
+    for (const auto& [name, palette] : gezeichnet::hellUndKontrast) {
         QApplication::setPalette(palette);
         ui::LeistgVorg1_frm tank(umgebung());
         ui::LeistgVorg2_frm auslass(umgebung());
         for (QDialog* dlg : std::initializer_list<QDialog*>{&tank, &auslass}) {
             dlg->show();
             QApplication::processEvents();
-            // At three times the resolution, so that a stroke's inner pixels show its full colour.
-            constexpr int Fach = 3;
-            QImage bild(dlg->size() * Fach, QImage::Format_RGB32);
-            bild.setDevicePixelRatio(Fach);
-            dlg->render(&bild);
-            bild.setDevicePixelRatio(1);
+            const gezeichnet::Bild bild(*dlg);
             int gemessen = 0;
             for (QLineEdit* feld : dlg->findChildren<QLineEdit*>()) {
                 if (!feld->isVisibleTo(dlg) || !feld->isEnabled() || feld->isReadOnly())
@@ -387,7 +377,7 @@ TEST_F(LeistgVorgTest, EveryFieldsFrameStandsOutFromTheDialog)
                 ++gemessen;
                 // The outer edge's middle, with the three pixels outside it.
                 const QRect kante(feld->mapTo(dlg, QPoint(-3, feld->height() / 4)), QSize(4, feld->height() / 2));
-                const textcontrast::Measure m = textcontrast::measure(bild, QRect(kante.topLeft() * Fach, kante.size() * Fach));
+                const textcontrast::Measure m = bild.messen(kante);
                 EXPECT_GE(m.ratio, 3.0) << name << " / " << dlg->metaObject()->className() << ": "
                                         << feld->objectName().toStdString() << ": " << m.ink.name().toStdString()
                                         << " around " << m.background.name().toStdString();

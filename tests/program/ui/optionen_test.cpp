@@ -10,7 +10,7 @@
 #include "bildschirmleser.h"
 #include "program/ui/optionen_berichtdaten.h"
 #include "program/ui/optionen_dateiauswahl.h"
-#include "install/textcontrast.h"
+#include "gezeichnet.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QImage>
 #include <QLineEdit>
 #include <QStyleOptionButton>
 #include <QPushButton>
@@ -432,19 +431,11 @@ TEST_F(OptionenTest, EveryControlCarriesItsCaptionAndEveryAddressFieldALabel)
 TEST_F(OptionenTest, FramesAndCheckBoxesStandOutFromTheDialog)
 {
     const QPalette vorher = QApplication::palette();
-    const std::pair<const char*, QPalette> paletten[] = {
-        {"light", textcontrast::lightPalette()},
-        {"high contrast", textcontrast::highContrastPalette()},
-    };
-    for (const auto& [name, palette] : paletten) {
+    for (const auto& [name, palette] : gezeichnet::hellUndKontrast) {
         QApplication::setPalette(palette);
         ui::Optionen& o = oeffnen();
         QApplication::processEvents();
-        constexpr int Fach = 3; // a stroke's inner pixels show its full colour
-        QImage bild(o.size() * Fach, QImage::Format_RGB32);
-        bild.setDevicePixelRatio(Fach);
-        o.render(&bild);
-        bild.setDevicePixelRatio(1);
+        const gezeichnet::Bild bild(o);
         int gemessen = 0;
         for (QWidget* c : o.findChildren<QWidget*>()) {
             if (!c->isVisible() || !c->isEnabled() || qobject_cast<QComboBox*>(c->parentWidget()) != nullptr)
@@ -462,7 +453,7 @@ TEST_F(OptionenTest, FramesAndCheckBoxesStandOutFromTheDialog)
             }
             ++gemessen;
             const QRect r(c->mapTo(&o, kante.topLeft()), kante.size());
-            const textcontrast::Measure m = textcontrast::measure(bild, QRect(r.topLeft() * Fach, r.size() * Fach));
+            const textcontrast::Measure m = bild.messen(r);
             EXPECT_GE(m.ratio, 3.0) << name << ": " << c->objectName().toStdString() << ": " << m.ink.name().toStdString()
                                     << " around " << m.background.name().toStdString();
         }
