@@ -130,6 +130,7 @@ void Kelto_VX_Menu::setUp()
     // Dialogs, message boxes and file dialogs wear the same mark and give the focus back.
     markFocusInEveryWindow();
     keepFocusInEveryWindow();
+    zentral->installEventFilter(this); // grows the window with its contents (mitInhaltWachsen)
     keepScreenReaderNamesCurrent(zentral, [this] { nameForScreenReaders(); });
     // The result of a search or a size step is told, not only shown in fields off the focus.
     tellChangesOf(this, {TB_Kuehlertyp, TB_T_out, TB_Abgef_Leistg, TB_LeistgReserve, TB_DruckVerlust, tb_Noise, TB_Info});
@@ -261,9 +262,10 @@ void Kelto_VX_Menu::Form_Activate()
 
 void Kelto_VX_Menu::showEvent(QShowEvent* event)
 {
-    // Sized before the window system maps it, never after: a window manager that tiles its windows
-    // refuses a shown window's resize, and the window would go on laying out its contents for the
-    // size it asked for (past the screen's edge, with no scroll bars) instead of the one it got.
+    // Sized before the window system maps it; after, only while it keeps the size it asked for
+    // (mitInhaltWachsen): a window manager that tiles its windows refuses a shown window's resize,
+    // and the window would go on laying out its contents for the size it asked for (past the
+    // screen's edge, with no scroll bars) instead of the one it got.
     if (!event->spontaneous() && !m_groesseGesetzt) {
         m_groesseGesetzt = true;
         aufBildschirmEinpassen();
@@ -401,6 +403,8 @@ void Kelto_VX_Menu::Sprache_setzen(int Sprache)
     // Headings of another length: every grid takes the widths its texts now need.
     if (m_ergebnisAnsichten != nullptr)
         m_ergebnisAnsichten->spaltenNeuEinpassen();
+    // Taller glyphs or longer captions: the shown window grows to them (see mitInhaltWachsen).
+    mitInhaltWachsen();
 }
 
 void Kelto_VX_Menu::Captions_setzen()
@@ -502,14 +506,26 @@ void Kelto_VX_Menu::fenstergroesseFestlegen()
     resize(groesse.boundedTo(frei));
 }
 
+void Kelto_VX_Menu::mitInhaltWachsen()
+{
+    // Only while the shown window has the size it asked for: a size the window manager gave it (a
+    // tiling one refuses the resize of a shown window) or the user's own stays, and the contents
+    // scroll.
+    if (isVisible() && firstActivationDone() && size() == m_erbeteneGroesse)
+        aufBildschirmEinpassen();
+}
+
 void Kelto_VX_Menu::aufBildschirmEinpassen()
 {
     const QScreen* s = screen();
     if (s == nullptr || isMaximized() || isFullScreen())
         return;
     const QRect frei = s->availableGeometry();
-    // Title bar and borders: the window manager adds them once the window is mapped.
-    const QSize rand(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * fontMetrics().height());
+    // Title bar and borders: as the window manager framed the shown window; before it is mapped,
+    // a title bar's height with room for its borders.
+    const QSize gerahmt = frameGeometry().size() - size();
+    const QSize rand = gerahmt.height() > 0 ? gerahmt
+        : QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * fontMetrics().height());
     // At least as large as the contents need with the texts and fonts they show now (the glyphs of
     // some scripts are taller than the captions' font), as far as the screen's free area allows.
     const QSize grenze = frei.size() - rand;
@@ -522,6 +538,7 @@ void Kelto_VX_Menu::aufBildschirmEinpassen()
     if (inhalt.width() > std::min(wunsch.width(), grenze.width()))
         wunsch.rheight() += leiste;
     const QSize groesse = wunsch.boundedTo(grenze);
+    m_erbeteneGroesse = groesse;
     if (groesse != size())
         resize(groesse);
     // Within the free area (a panel at the top or the left), where the window manager places it there.

@@ -307,9 +307,13 @@ private:
     void fenstergroesseFestlegen();
     // Accessible names and descriptions of the controls, after their captions and units.
     void nameForScreenReaders();
-    // Before the window is first shown: as large as its contents need, within the screen's free
-    // area (without panels) less a title bar, with room for a scroll bar where they scroll.
+    // Before the window is first shown, and after a language switch while it keeps the size it
+    // asked for: as large as its contents need, within the screen's free area (without panels)
+    // less a title bar, with room for a scroll bar where they scroll.
     void aufBildschirmEinpassen();
+    // After the contents changed their size (a language switch): the shown window grows to them
+    // where the screen has room, as long as it keeps the size it asked for.
+    void mitInhaltWachsen();
     void setMotorVarianteCaption();
     void setNoiseCaption();
     void Progexit();
@@ -414,6 +418,7 @@ private:
     bool m_closing = false;
     bool m_aktivierungGeplant = false;
     bool m_groesseGesetzt = false; // sized once, before it was first shown
+    QSize m_erbeteneGroesse; // the size the window last asked for
     bool m_endeGefragt = false;
     common::ColourValue m_fanColour = 0;
     QStringList m_loadSteps;

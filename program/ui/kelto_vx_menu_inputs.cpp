@@ -151,6 +151,12 @@ void Kelto_VX_Menu::connectHandlers()
 
 bool Kelto_VX_Menu::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == zentral) {
+        // The contents need another size (texts of another language, in taller glyphs).
+        if (event->type() == QEvent::LayoutRequest)
+            mitInhaltWachsen();
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (watched == CBox_Medium || watched == CBox_Medium_Typ) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);

@@ -78,6 +78,9 @@ void LeistgVorgBasis::eingabeZeile(int row, QLabel* label, QLineEdit* field, QLa
     field->installEventFilter(this);
     if (m_erstesFeld == nullptr)
         m_erstesFeld = field;
+    // The dialogs add their fields after this base marked its own: this one too gets the clear
+    // focus mark and frame.
+    markFocusClearly(this);
 }
 
 bool LeistgVorgBasis::eventFilter(QObject* watched, QEvent* event)

@@ -1,4 +1,5 @@
 #include "program/ui/optionen.h"
+#include "program/ui/widgets/clearoutline.h"
 
 #include "program/texts/restexte.h"
 #include "program/texts/settings.h"
@@ -66,6 +67,8 @@ Optionen::Optionen(app::AppState& state, OptionenBerichtDaten& bericht, Optionen
     setObjectName(QStringLiteral("Optionen"));
     setModal(true);
     createControls();
+    // Fields, lists and check boxes that can be seen on a dark or high-contrast desktop too.
+    outlineClearly(this);
     connectHandlers();
     m_state.Forms.add(this);
     Form_Load();

@@ -8,9 +8,11 @@
 #include "program/texts/textcatalogue.h"
 #include "program/ui/leistgvorg1_frm.h"
 #include "program/ui/leistgvorg2_frm.h"
+#include "gezeichnet.h"
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -353,3 +355,36 @@ TEST_F(LeistgVorgTest, UnitChangedWhileHiddenIsShownOnTheNextShowing)
 }
 
 } // namespace
+
+// Where to type can be seen in both dialogs on every desktop: the frame of every field stands out
+// 3 : 1 from the dialog around it, in a light and in a high-contrast palette, with the focus in
+// the first field as the dialog opens (the field keeps its frame under the focus mark).
+TEST_F(LeistgVorgTest, EveryFieldsFrameStandsOutFromTheDialog)
+{
+    const QPalette vorher = QApplication::palette();
+    for (const auto& [name, palette] : gezeichnet::hellUndKontrast) {
+        QApplication::setPalette(palette);
+        ui::LeistgVorg1_frm tank(umgebung());
+        ui::LeistgVorg2_frm auslass(umgebung());
+        for (QDialog* dlg : std::initializer_list<QDialog*>{&tank, &auslass}) {
+            dlg->show();
+            QApplication::processEvents();
+            const gezeichnet::Bild bild(*dlg);
+            int gemessen = 0;
+            for (QLineEdit* feld : dlg->findChildren<QLineEdit*>()) {
+                if (!feld->isVisibleTo(dlg) || !feld->isEnabled() || feld->isReadOnly())
+                    continue;
+                ++gemessen;
+                // The outer edge's middle, with the three pixels outside it.
+                const QRect kante(feld->mapTo(dlg, QPoint(-3, feld->height() / 4)), QSize(4, feld->height() / 2));
+                const textcontrast::Measure m = bild.messen(kante);
+                EXPECT_GE(m.ratio, 3.0) << name << " / " << dlg->metaObject()->className() << ": "
+                                        << feld->objectName().toStdString() << ": " << m.ink.name().toStdString()
+                                        << " around " << m.background.name().toStdString();
+            }
+            EXPECT_GE(gemessen, 1) << dlg->metaObject()->className();
+            dlg->hide();
+        }
+    }
+    QApplication::setPalette(vorher);
+}

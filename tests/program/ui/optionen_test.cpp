@@ -10,6 +10,7 @@
 #include "bildschirmleser.h"
 #include "program/ui/optionen_berichtdaten.h"
 #include "program/ui/optionen_dateiauswahl.h"
+#include "gezeichnet.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyleOptionButton>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -421,4 +423,42 @@ TEST_F(OptionenTest, EveryControlCarriesItsCaptionAndEveryAddressFieldALabel)
         }
         dlg.reset();
     }
+}
+
+// Which options there are and where to type can be seen on every desktop: the frame of every field
+// and list and the box of every check box on the shown page stands out 3 : 1 from what surrounds
+// it, in a light and in a high-contrast palette.
+TEST_F(OptionenTest, FramesAndCheckBoxesStandOutFromTheDialog)
+{
+    const QPalette vorher = QApplication::palette();
+    for (const auto& [name, palette] : gezeichnet::hellUndKontrast) {
+        QApplication::setPalette(palette);
+        ui::Optionen& o = oeffnen();
+        QApplication::processEvents();
+        const gezeichnet::Bild bild(o);
+        int gemessen = 0;
+        for (QWidget* c : o.findChildren<QWidget*>()) {
+            if (!c->isVisible() || !c->isEnabled() || qobject_cast<QComboBox*>(c->parentWidget()) != nullptr)
+                continue;
+            QRect kante; // the outer edge's middle, with the three pixels outside it
+            if (auto* e = qobject_cast<QLineEdit*>(c); (e != nullptr && e->hasFrame()) || qobject_cast<QComboBox*>(c)) {
+                kante = QRect(-3, c->height() / 4, 4, c->height() / 2);
+            } else if (qobject_cast<QCheckBox*>(c) != nullptr) {
+                QStyleOptionButton opt;
+                opt.initFrom(c);
+                const QRect box = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, c);
+                kante = QRect(box.left() - 3, box.center().y() - 1, 4, 3);
+            } else {
+                continue;
+            }
+            ++gemessen;
+            const QRect r(c->mapTo(&o, kante.topLeft()), kante.size());
+            const textcontrast::Measure m = bild.messen(r);
+            EXPECT_GE(m.ratio, 3.0) << name << ": " << c->objectName().toStdString() << ": " << m.ink.name().toStdString()
+                                    << " around " << m.background.name().toStdString();
+        }
+        EXPECT_GE(gemessen, 3) << name;
+        dlg.reset();
+    }
+    QApplication::setPalette(vorher);
 }
