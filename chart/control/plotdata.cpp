@@ -67,8 +67,10 @@ void PlotPoints::insertElsewhere(double x, double y)
         // Large steps of capacity: fresh memory is only paid for when first written, while every
         // step copies what is stored and touches the new block. The first step is small, as a
         // chart may hold thousands of plots of a hundred points each (the test curves).
-        if (m_x.size() == m_x.capacity()) {
-            const size_t capacity = std::max<size_t>(128, m_x.capacity() * 8);
+        // Both columns grow before either is written: when the second runs out of memory, the
+        // first has only more room, and the point is stored in neither.
+        if (m_x.size() == m_x.capacity() || m_y.size() == m_y.capacity()) {
+            const size_t capacity = std::max<size_t>(128, std::max(m_x.capacity(), m_y.capacity()) * 8);
             m_x.reserve(capacity);
             m_y.reserve(capacity);
         }

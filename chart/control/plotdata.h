@@ -77,7 +77,9 @@ public:
     // left for it, goes to the end. False, with nothing changed, for every other point.
     [[gnu::always_inline]] bool tryAppend(double x, double y)
     {
-        if (m_x.empty() || !(x > m_x.back()) || m_x.size() >= m_x.capacity())
+        // Room in both columns: a growth step that ran out of memory half-way leaves the x column
+        // larger than the y column, and a push that has to grow would fail between the two writes.
+        if (m_x.empty() || !(x > m_x.back()) || m_x.size() >= m_x.capacity() || m_y.size() >= m_y.capacity())
             return false;
         // While points wait, the rule holds from two stored points on (see insertElsewhere).
         if (!m_pending.empty() && !(m_x.size() >= 2 && x > m_pendingMax))

@@ -19,22 +19,28 @@ using namespace vexachart;
 using namespace vexachart::testing;
 
 namespace {
-// Blocks of at least this many bytes are refused while it is not zero.
+// Blocks of at least this many bytes are refused while it is not zero, once the first
+// g_largeGranted of them were given.
 std::atomic<std::size_t> g_refuseFrom{0};
+std::atomic<int> g_largeGranted{0};
 
 void* allocate(std::size_t bytes)
 {
     const std::size_t limit = g_refuseFrom.load(std::memory_order_relaxed);
-    if (limit != 0 && bytes >= limit)
+    if (limit != 0 && bytes >= limit && g_largeGranted.fetch_sub(1, std::memory_order_relaxed) <= 0)
         throw std::bad_alloc();
     if (void* p = std::malloc(bytes ? bytes : 1))
         return p;
     throw std::bad_alloc();
 }
 
-// Refuses large blocks for its lifetime.
+// Refuses large blocks for its lifetime, after the first `granted` of them.
 struct MemoryRunsOut {
-    explicit MemoryRunsOut(std::size_t from) { g_refuseFrom = from; }
+    explicit MemoryRunsOut(std::size_t from, int granted = 0)
+    {
+        g_largeGranted = granted;
+        g_refuseFrom = from;
+    }
     ~MemoryRunsOut() { g_refuseFrom = 0; }
 };
 
@@ -222,4 +228,36 @@ TEST(ArrayMemory, AnExportLargerThanTheAddressSpaceIsError7AndChangesNothing)
     }
     c->InsertSingleDataArray(2, Variant::array1({1.0, 2.0}));
     EXPECT_EQ(c->plotData(2).count(), 2);
+}
+
+// Memory running out while a plot appended point by point grows: its x column got the larger
+// block, its y column did not. The point is refused with 7, and so is the next one while memory
+// stays short (it must not be written to the x column alone); with memory back, appending goes
+// on with both columns in step.
+TEST(ArrayMemory, AppendingAfterAGrowthThatRanOutHalfWayKeepsBothColumnsInStep)
+{
+    auto c = makeChart();
+    c->ClearAllPlotData();
+    const int stored = 128; // the first block of a plot appended point by point
+    for (int i = 1; i <= stored; ++i)
+        c->AddNewDataPoint(1, double(i), double(-i));
+    const size_t block = 1024; // bytes of 128 values
+    {
+        MemoryRunsOut out(block, 1); // the x column's larger block is granted, the y column's not
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            const ErrorInfo e = errorOf([&] { c->AddNewDataPoint(1, double(stored + 1), double(-stored - 1)); });
+            EXPECT_EQ(e.number, 7);
+            EXPECT_EQ(e.source, QStringLiteral("Vexachart.AddNewDataPoint"));
+            ASSERT_EQ(c->plotData(1).count(), stored);
+            ASSERT_EQ(c->plotData(1).ys().size(), c->plotData(1).xs().size());
+        }
+    }
+    for (int i = stored + 1; i <= 3 * stored; ++i)
+        c->AddNewDataPoint(1, double(i), double(-i));
+    const PlotPoints& p = c->plotData(1);
+    ASSERT_EQ(p.count(), 3 * stored);
+    ASSERT_EQ(p.ys().size(), p.xs().size());
+    for (int k = 1; k <= p.count(); ++k)
+        ASSERT_EQ(p.y(k), -p.x(k)) << k;
 }
