@@ -393,6 +393,50 @@ TEST_F(Grenzen, NamedFlowCarriesTheLoadAsTypedInEveryUnit)
     EXPECT_GT(ohneErgebnis, 0);
 }
 
+// The same in the window's other flow units (l/min, l/h, kg/h, US gal/min), on an English desktop:
+// the named flow, read back as the field reads it, carries the load, and it is shown with at least
+// the unit's own decimals.
+TEST_F(Grenzen, NamedFlowCarriesTheLoadInTheOtherUnits)
+{
+    const QLocale englisch(QLocale::English, QLocale::UnitedStates);
+    const long serien[] = {catalogue::DC_12V, catalogue::DC_24V, catalogue::AC_Optim, catalogue::AC_Rough_LowNoise,
+        catalogue::Hydro_Optim, catalogue::Hydro_Rough};
+    for (int e : {rating::eh::Durchfluss_l_min, rating::eh::Durchfluss_l_h, rating::eh::Durchfluss_kg_h,
+             rating::eh::Durchfluss_USgal_min}) {
+        einheit = e;
+        int genannt = 0;
+        for (bool us : {false, true})
+            for (long s : serien)
+                for (double lpm : {0.1, 0.3, 1.0, 3.0, 10.0})
+                    for (double last : {300.0, 3000.0, 10000.0})
+                        for (auto [tIn, tU] : {std::pair{90.0, 40.0}, {40.0, 20.0}}) {
+                            const bool hydraulik = s == catalogue::Hydro_Optim || s == catalogue::Hydro_Rough;
+                            Punkt p{us, s, hydraulik ? 2 : 1, lpm, tIn, tU, last, 0};
+                            const Ergebnis r = rechnen(p);
+                            if (r.zeile < 0 || !r.w.keineLeistung)
+                                continue;
+                            if (!kleinsterTragenderDurchfluss(k, kd, hc, p.Q))
+                                continue; // no flow helps: the message names the series' flows
+                            const std::optional<QString> text = tragenderDurchflussAlsText(k, kd, hc, p.Q, englisch);
+                            const std::string wo = std::to_string(s) + (us ? " US " : " EU ") + std::to_string(lpm)
+                                + " l/min in unit " + std::to_string(e) + ", " + std::to_string(last) + " W "
+                                + std::to_string(tIn) + "/" + std::to_string(tU) + ": " + text.value_or("-").toStdString();
+                            ASSERT_TRUE(text) << wo; // some flow helps, so the message names one
+                            ++genannt;
+                            const qsizetype punkt = text->indexOf(QLatin1Char('.'));
+                            EXPECT_GE(punkt < 0 ? 0 : text->size() - punkt - 1, rating::durchflussStellen(e)) << wo;
+                            EXPECT_FALSE(text->contains(QLatin1Char(','))) << wo; // no digit groups to type
+                            p.stufe = r.stufe;
+                            p.Q = rating::Durchfluss_EH_einlesen(k, *text, englisch);
+                            const Ergebnis getippt = rechnen(p);
+                            EXPECT_TRUE(getippt.zeile >= 0 && !getippt.w.keineLeistung
+                                        && !getippt.w.leistungNichtAbfuehrbar && getippt.w.Leistg_Reserve >= 0)
+                                << wo;
+                        }
+        EXPECT_GT(genannt, 0) << "unit " << e;
+    }
+}
+
 // The speed spinner offers the speeds some size of a series runs at; no size runs at step 8.
 TEST_F(Grenzen, SeriesSpeedStepsAreThoseOfItsSizes)
 {
