@@ -55,9 +55,12 @@ QString namespaces()
 // Writes the stories of one part; collects the part's picture relationships.
 class PartWriter {
 public:
-    // `headerFooter`: the stories go into a header or footer part.
-    explicit PartWriter(QString relPrefix, bool headerFooter = false)
-        : m_relPrefix(std::move(relPrefix)), m_headerFooter(headerFooter)
+    // `headerFooter`: the stories go into a header or footer part. A header or footer shows on the
+    // pages of every section that refers to it, whose text may be narrower or wider than the
+    // report's own: its tables are sized as shares of `textWidth` (the report's text width in
+    // twips), so that each section draws them across its own text.
+    explicit PartWriter(QString relPrefix, bool headerFooter = false, int textWidth = 0)
+        : m_relPrefix(std::move(relPrefix)), m_headerFooter(headerFooter), m_textWidth(textWidth)
     {
     }
 
@@ -247,7 +250,13 @@ private:
         int total = 0;
         for (int w : widths)
             total += w;
-        QString out = QStringLiteral("<w:tbl><w:tblPr><w:tblW w:w=\"%1\" w:type=\"dxa\"/><w:tblBorders>").arg(total);
+        // A width in fiftieths of a percent of the text width, or in twips.
+        const bool shares = m_headerFooter && m_textWidth > 0;
+        const auto width = [&](int w) {
+            return shares ? QStringLiteral("w:w=\"%1\" w:type=\"pct\"").arg(qRound(w * 5000.0 / m_textWidth))
+                          : QStringLiteral("w:w=\"%1\" w:type=\"dxa\"").arg(w);
+        };
+        QString out = QStringLiteral("<w:tbl><w:tblPr><w:tblW %1/><w:tblBorders>").arg(width(total));
         out += border("top", t.border(BorderTop)) + border("left", t.border(BorderLeft))
                + border("bottom", t.border(BorderBottom)) + border("right", t.border(BorderRight))
                + border("insideH", t.border(BorderHorizontal)) + border("insideV", t.border(BorderVertical));
@@ -274,8 +283,7 @@ private:
                 const CellModel& cell = t.cell(r, c);
                 if (cell.span == 0)
                     continue;
-                out += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>")
-                           .arg(cell.width ? twips(*cell.width) : widths[std::size_t(c - 1)]);
+                out += QStringLiteral("<w:tc><w:tcPr><w:tcW %1/>").arg(width(cell.width ? twips(*cell.width) : widths[std::size_t(c - 1)]));
                 if (cell.span > 1)
                     out += QStringLiteral("<w:gridSpan w:val=\"%1\"/>").arg(cell.span);
                 if (diagonals)
@@ -310,6 +318,7 @@ private:
 
     QString m_relPrefix;
     bool m_headerFooter = false;
+    int m_textWidth = 0;
     bool m_breakPending = false; // the next paragraph begins a new page
     QMap<int, QString> m_images;
     bool m_keepNext = false; // the paragraphs written now keep with the next
@@ -525,11 +534,15 @@ PackageParts buildDocxPackage(Document& doc)
     for (const Media& m : doc.media())
         setEntry(defaults, m.extension, imageContentType(m.extension));
 
+    // The text width of the report's section, which headers and footers size their tables by.
+    const PageSetup& page = doc.PageSetup();
+    const int textWidth = twips(page.PageWidth - page.LeftMargin - page.RightMargin);
+
     // Writes a header or footer part of the report's own and gives its relationship id; with
     // `inLastSection` the last section shows it on its pages of that type.
     auto headerFooterPart = [&](const Story& story, const char* root, const QString& name, const QString& relType,
                                 const QString& ctype, const QString& refName, const QString& type, bool inLastSection) {
-        PartWriter writer(rid + QLatin1String(root), true);
+        PartWriter writer(rid + QLatin1String(root), true, textWidth);
         const QString xml = XmlDecl + QStringLiteral("<w:%1%2>").arg(QLatin1String(root), namespaces())
                             + writer.story(story) + QStringLiteral("</w:%1>").arg(QLatin1String(root));
         parts.emplace_back(QStringLiteral("word/%1").arg(name), xml.toUtf8());
@@ -632,7 +645,7 @@ PackageParts buildDocxPackage(Document& doc)
         for (const auto& [name, data] : tpl->otherParts) {
             if (doc.footer() && tpl->allFooterParts.count(name)) {
                 // The report's footer holds no pictures, so the template footer's relationships stay as they are.
-                PartWriter writer(rid + QStringLiteral("Ftr"), true);
+                PartWriter writer(rid + QStringLiteral("Ftr"), true, textWidth);
                 out.emplace_back(name, footerOnTemplate(QString::fromUtf8(data), writer.story(*doc.footer())).toUtf8());
             } else {
                 out.emplace_back(name, data);

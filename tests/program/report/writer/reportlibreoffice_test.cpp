@@ -228,10 +228,11 @@ QString schriftKonfiguration(const QString& ordner, const QString& familie)
 // What a reader sees on each printed page of a report on a template: every line of the template's
 // footer for that page and the report's footer are drawn (ink in the box the text layer gives the
 // line, where a clipped line has its text but no ink), and no page holds nothing but footers.
-// Templates of a docx library (one line, also of 14 pt; first, even and odd pages; two sections) and of
+// Templates of a docx library (one line, also of 14 pt; first, even and odd pages; two sections, also a
+// portrait one before a landscape one) and of
 // LibreOffice (from its flat format as .docx, from its packed format with a table footer as .dotx),
 // A4 and Letter, with DejaVu Sans and with Noto Sans as the desktop's sans-serif font, in German,
-// Chinese and Japanese.
+// Chinese, Russian and Japanese.
 TEST_F(ReportOnTemplate, LibreOfficeDrawsEveryFooterLineOnEveryPageAndLeavesNoPageEmpty)
 {
     KELTO_NEED_LIBREOFFICE(lo);
@@ -268,6 +269,9 @@ TEST_F(ReportOnTemplate, LibreOfficeDrawsEveryFooterLineOnEveryPageAndLeavesNoPa
         {bibliothek("docxlib_first_even_a4.docx"), 0, false, "DejaVu Sans", ersteGeradeUngerade(QStringLiteral("Odd-page footer of the template"))},
         {bibliothek("docxlib_two_sections_letter.docx"), 3, true, "Noto Sans",
          [](int seite) { return seite == 1 ? QStringLiteral("Footer of section one") : QStringLiteral("Footer of section two"); }},
+        // The report's footer, sized for the landscape section it ends in, on the narrower portrait page too.
+        {bibliothek("docxlib_portrait_landscape_a4.docx"), 4, false, "DejaVu Sans",
+         [](int seite) { return seite == 1 ? QStringLiteral("Footer of the portrait section") : QStringLiteral("Footer of the landscape section"); }},
         {gespeichert(seitenFodt, Vorlagenformate[0], dir.filePath(QStringLiteral("lo"))), 15, true, "DejaVu Sans",
          ersteGeradeUngerade(QStringLiteral("Footer of the template"))},
         {gespeichert(tabelleOdt, Vorlagenformate[1], dir.filePath(QStringLiteral("lo"))), 0, false, "DejaVu Sans",
@@ -304,9 +308,10 @@ TEST_F(ReportOnTemplate, LibreOfficeDrawsEveryFooterLineOnEveryPageAndLeavesNoPa
             SCOPED_TRACE(testing::Message() << "page " << seite << ": " << woerter[i].text().toStdString());
             const QString nummer = QStringLiteral("%1/%2").arg(seite).arg(woerter.size());
             double fussOben = woerter[i].hoehe;
-            for (const QString& zeile : {fall.zeile(seite), app.System.Projekt_Name, nummer}) {
+            for (const QString& zeile : {fall.zeile(seite), app.System.Projekt_Name, nummer, QStringLiteral("(V-1.4 i)")}) {
                 const std::optional<QRectF> box = zeilenBox(woerter[i], zeile);
                 ASSERT_TRUE(box) << zeile.toStdString();
+                EXPECT_LE(box->right(), woerter[i].breite) << zeile.toStdString();
                 // A drawn line of text inks 10 to 16 % of its box; a clipped one a few tips.
                 EXPECT_GT(tinte(bilder[i], *box, Dpi), 0.05) << zeile.toStdString();
                 fussOben = std::min(fussOben, box->top());
