@@ -29,12 +29,14 @@ struct Texte {
     // question before Save As replaces a file (623), and who holds a report document open, the
     // question to write it anyway and the removed stale lock (670-673), a report template that is
     // no document package (680) or exceeds a limit of what the program reads (682-684), a chart
-    // print without a result (681), the hint beside a numeric field that refused a change (690),
-    // and the flow that lets a series reject the heat, or the series' flow range (691, 692).
+    // print without a result (681), the hint beside a numeric field that refused a change (690, and
+    // 696 for a field that takes negative values) with the names of the decimal separators it
+    // names (693-695), and the flow that lets a series reject the heat, or the series' flow range (691, 692).
     SprachText Text_600, Text_601, Text_602, Text_603, Text_604, Text_605, Text_606, Text_607,
         Text_608, Text_609, Text_610, Text_611, Text_612, Text_613, Text_614, Text_615, Text_616, Text_617,
         Text_618, Text_619, Text_620, Text_621, Text_622, Text_623, Text_624, Text_625, Text_670, Text_671,
-        Text_672, Text_673, Text_680, Text_682, Text_683, Text_684, Text_681, Text_690, Text_691, Text_692;
+        Text_672, Text_673, Text_680, Text_682, Text_683, Text_684, Text_681, Text_690, Text_691, Text_692,
+        Text_693, Text_694, Text_695, Text_696;
     // A backup copy that cannot be made (630), a link that is not followed (631), settings that
     // cannot be read (632), the system's reasons why a file cannot be read or written (633-649)
     // and a path that is no regular file (650).

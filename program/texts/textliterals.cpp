@@ -333,11 +333,22 @@ constexpr TextLiteral Meldungen[] = {
         "Kein Ergebnis zum Drucken: bitte zuerst einen Kühler suchen.",
         "There is no result to print: please search for a cooler first.",
         "Aucun résultat à imprimer : veuillez d'abord rechercher un refroidisseur."},
-    // %1: the field's decimal separator.
+    // %1: the field's decimal separator, named with its sign (693-695): a quoted sign alone reads
+    // as three commas where the separator is a comma.
     {&Texte::Text_690, 690,
-        "Nicht übernommen: Dieses Feld nimmt nur Ziffern und „%1“ als Dezimalzeichen an.",
-        "Not accepted: this field accepts only digits and “%1” as the decimal separator.",
-        "Refusé : ce champ n'accepte que des chiffres et « %1 » comme séparateur décimal."},
+        "Nicht übernommen: Dieses Feld nimmt nur Ziffern und %1 als Dezimalzeichen an.",
+        "Not accepted: this field accepts only digits and %1 as the decimal separator.",
+        "Refusé : ce champ n'accepte que des chiffres et %1 comme séparateur décimal."},
+    // 690 for a field that takes negative values.
+    {&Texte::Text_696, 696,
+        "Nicht übernommen: Dieses Feld nimmt nur Ziffern, ein Minuszeichen (-) am Anfang und %1 als Dezimalzeichen an.",
+        "Not accepted: this field accepts only digits, a minus sign (-) at the start and %1 as the decimal separator.",
+        "Refusé : ce champ n'accepte que des chiffres, un signe moins (-) au début et %1 comme séparateur décimal."},
+    // The decimal separators as the object of 690 and 696.
+    {&Texte::Text_693, 693, "das Komma (,)", "the comma (,)", "la virgule (,)"},
+    {&Texte::Text_694, 694, "den Punkt (.)", "the point (.)", "le point (.)"},
+    {&Texte::Text_695, 695, "das arabische Trennzeichen (\u066B)", "the Arabic separator (\u066B)",
+        "le séparateur arabe (\u066B)"},
     // %1: a flow, %2: its unit. No-break spaces keep a value with its unit and a range together
     // where the line breaks.
     {&Texte::Text_691, 691,

@@ -90,9 +90,9 @@ void Kelto_VX_Menu::connectHandlers()
         connect(f, &QLineEdit::textEdited, this, [this, f] { m_edited[f] = true; });
         auto* rule = new NumericFieldValidator(f, f == TB_T_Umgebung, m_zustand.Texte.DezimalTrenner,
                                                m_zustand.locale.groupSeparator());
-        rule->setHinweis([this] {
+        rule->setHinweis([this, minus = f == TB_T_Umgebung] {
             const texts::Texte& t = m_zustand.Texte;
-            return texts::textInSprache(t.Text_690, t.SprachNr).arg(t.DezimalTrenner);
+            return verweigerungsHinweis(t, t.SprachNr, t.DezimalTrenner, minus);
         });
     }
     // Every menu shortcut reaches its command from every field of the window.

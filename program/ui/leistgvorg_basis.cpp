@@ -68,7 +68,9 @@ LeistgVorgBasis::LeistgVorgBasis(Umgebung umgebung, const QString& objectName, Q
 void LeistgVorgBasis::eingabeZeile(int row, QLabel* label, QLineEdit* field, QLabel* unit, bool minus)
 {
     auto* rule = new NumericFieldValidator(field, minus, m_trenner, m_u.locale.groupSeparator());
-    rule->setHinweis([this] { return text(m_u.Texte.Text_690).arg(m_trenner); });
+    rule->setHinweis([this, minus] {
+        return verweigerungsHinweis(m_u.Texte, m_u.Texte.SprachNr, m_trenner, minus);
+    });
     field->setAlignment(Qt::AlignRight);
     field->setMinimumWidth(90);
     m_eingaben->addWidget(label, row, 0);

@@ -1,5 +1,6 @@
 #include "program/ui/numericfieldvalidator.h"
 
+#include "program/texts/texte.h"
 #include "program/ui/keyfilter.h"
 
 #include <QAction>
@@ -18,6 +19,18 @@
 #include <QToolTip>
 
 namespace ui {
+
+QString verweigerungsHinweis(const texts::Texte& t, int sprachNr, const QString& trenner, bool minus)
+{
+    QString name = trenner; // a separator without a name of its own stands by its sign
+    if (trenner == u",")
+        name = texts::textInSprache(t.Text_693, sprachNr);
+    else if (trenner == u".")
+        name = texts::textInSprache(t.Text_694, sprachNr);
+    else if (trenner == u"\u066B")
+        name = texts::textInSprache(t.Text_695, sprachNr);
+    return texts::textInSprache(minus ? t.Text_696 : t.Text_690, sprachNr).arg(name);
+}
 
 NumericFieldValidator::NumericFieldValidator(QLineEdit* field, bool allowMinus, const QString& DezimalTrenner,
                                              const QString& Gruppentrenner)

@@ -23,7 +23,16 @@
 
 class QLineEdit;
 
+namespace texts {
+struct Texte;
+}
+
 namespace ui {
+
+// The hint beside a field refused a change, in language sprachNr: it names the decimal separator
+// `trenner` by its name and sign (a quoted comma alone reads as three commas), and the minus where
+// the field takes negative values.
+QString verweigerungsHinweis(const texts::Texte& t, int sprachNr, const QString& trenner, bool minus);
 
 class NumericFieldValidator final : public QValidator {
 public:

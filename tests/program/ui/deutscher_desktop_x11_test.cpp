@@ -102,8 +102,18 @@ TEST_F(DeutscherDesktopX11, DecimalPointIsTheSeparatorInEveryField)
         ASSERT_TRUE(tippen(w->TB_Durchfluss, QStringLiteral("50.5."), false, QStringLiteral("50,5")));
         const ui::NumericFieldValidator* rule = ui::NumericFieldValidator::of(w->TB_Durchfluss);
         ASSERT_NE(rule, nullptr);
-        const QString hinweis = texts::textInSprache(zustand->Texte.Text_690, sprache).arg(",");
+        const QString hinweis = ui::verweigerungsHinweis(zustand->Texte, sprache, QStringLiteral(","), false);
+        EXPECT_TRUE(hinweis.contains(texts::textInSprache(zustand->Texte.Text_693, sprache)));
         EXPECT_EQ(rule->letzterHinweis(), hinweis);
+
+        // The ambient field takes negative values: its hint names the minus as well.
+        const QString umgebungVorher = w->TB_T_Umgebung->text();
+        ASSERT_TRUE(tippen(w->TB_T_Umgebung, QStringLiteral("2-"), false, QStringLiteral("2")));
+        const ui::NumericFieldValidator* umgebung = ui::NumericFieldValidator::of(w->TB_T_Umgebung);
+        ASSERT_NE(umgebung, nullptr);
+        EXPECT_EQ(umgebung->letzterHinweis(), ui::verweigerungsHinweis(zustand->Texte, sprache, QStringLiteral(","), true));
+        EXPECT_NE(umgebung->letzterHinweis(), hinweis);
+        ASSERT_TRUE(tippen(w->TB_T_Umgebung, umgebungVorher));
 
         // Pasted with Ctrl+V: what is no number of the desktop's locale is refused as a whole.
         for (const char* eingefuegt : {"12.5", "1 234,5"}) {

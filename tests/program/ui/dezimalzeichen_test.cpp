@@ -1,5 +1,7 @@
 // Numbers are read as they were typed: a "." typed where the decimal separator is "," stands for
 // the separator while the field has none; a change the field refuses is answered with a hint.
+#include "program/texts/textcatalogue.h"
+#include "program/texts/texte.h"
 #include "program/ui/numericfieldvalidator.h"
 
 #include <QApplication>
@@ -94,6 +96,50 @@ TEST(Dezimalzeichen, RefusedPasteLeavesTheFieldAndSaysSo)
         EXPECT_EQ(feld.verweigert, refused ? 1 : 0);
         EXPECT_EQ(feld.rule->letzterHinweis(), refused ? QStringLiteral("only digits and ") + f.trenner : QString());
     }
+}
+
+// The refusal hint in every language names the field's separator by its name as well as its sign,
+// never a bare quoted sign (a low quote around a comma reads as three commas), names the minus only
+// where the field takes negative values, and leaves no place unfilled.
+TEST(Dezimalzeichen, RefusalHintNamesTheSeparatorAndTheMinusInEveryLanguage)
+{
+    texts::Texte t;
+    texts::Init_MeldungsTexte(t);
+    texts::Init_SysTexte(t);
+    const QString trenner[] = {QStringLiteral(","), QStringLiteral("."), QStringLiteral("\u066B")};
+    const QString quotes = QStringLiteral("\"'\u201A\u2018\u2019\u201E\u201C\u201D\u00AB\u00BB\u300C\u300D");
+    for (int sprache = 0; sprache < texts::SprachSlots - 1; ++sprache) {
+        for (const bool minus : {false, true}) {
+            QStringList ohneZeichen; // each hint without its separator in brackets
+            for (const QString& sep : trenner) {
+                const QString h = ui::verweigerungsHinweis(t, sprache, sep, minus);
+                SCOPED_TRACE(QStringLiteral("language %1, \"%2\", minus %3: %4").arg(sprache).arg(sep).arg(minus).arg(h).toStdString());
+                EXPECT_FALSE(h.contains(QLatin1Char('%')));
+                qsizetype at = -1;
+                for (const QString& klammer : {QStringLiteral("(%1)"), QStringLiteral("\uFF08%1\uFF09")})
+                    if (at < 0)
+                        at = h.indexOf(klammer.arg(sep));
+                ASSERT_GE(at, 1) << "the sign in brackets";
+                const qsizetype vorName = h[at - 1] == QLatin1Char(' ') ? at - 2 : at - 1;
+                ASSERT_GE(vorName, 0);
+                EXPECT_TRUE(h[vorName].isLetter()) << "a name before the sign";
+                for (qsizetype i = h.indexOf(sep); i >= 0; i = h.indexOf(sep, i + 1)) {
+                    EXPECT_FALSE(i > 0 && quotes.contains(h[i - 1])) << "the sign in quotes";
+                    EXPECT_FALSE(i + 1 < h.size() && quotes.contains(h[i + 1])) << "the sign in quotes";
+                }
+                const bool nenntMinus = h.contains(QStringLiteral("(-)")) || h.contains(QStringLiteral("\uFF08-\uFF09"));
+                EXPECT_EQ(nenntMinus, minus);
+                ohneZeichen << QString(h).remove(at, 3);
+            }
+            // Each separator has a name of its own.
+            EXPECT_EQ(ohneZeichen.removeDuplicates(), 0) << "language " << sprache << ": " << ohneZeichen.join(" | ").toStdString();
+        }
+    }
+    EXPECT_EQ(ui::verweigerungsHinweis(t, 0, QStringLiteral(","), false),
+              QStringLiteral("Nicht übernommen: Dieses Feld nimmt nur Ziffern und das Komma (,) als Dezimalzeichen an."));
+    EXPECT_EQ(ui::verweigerungsHinweis(t, 1, QStringLiteral("."), true),
+              QStringLiteral("Not accepted: this field accepts only digits, a minus sign (-) at the start and the point (.) "
+                             "as the decimal separator."));
 }
 
 // What an input method commits is typed: full-width digits and "．" (Japanese or Chinese input in

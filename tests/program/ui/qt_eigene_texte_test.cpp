@@ -154,20 +154,27 @@ TEST_F(QtTexte, ContextMenuAndButtonsSpeakEveryLanguageWithKeysOfTheirOwn)
         EXPECT_EQ(w->TB_T_in->text(), "42") << "key " << taste.toStdString() << " of " << items.join(u'|').toStdString();
         schliessen();
 
+        // "OK" is the word of most of these languages too (Chinese, Russian, Spanish, Turkish and
+        // Korean write their own), "No" of Spanish and Italian. The platform theme decides whether
+        // the English buttons carry access keys ("&OK" under a GNOME theme).
+        const bool okWieEnglisch = sprache != 3 && sprache != 4 && sprache != 7 && sprache != 11 && sprache != 12;
+        const bool noWieEnglisch = sprache == 7 || sprache == 8;
         const std::vector<QStringList> knoepfe = boxButtons();
         ASSERT_EQ(knoepfe.size(), englischeKnoepfe.size());
         for (std::size_t b = 0; b < knoepfe.size(); ++b) {
             ASSERT_EQ(knoepfe[b].size(), englischeKnoepfe[b].size()) << knoepfe[b].join(u'|').toStdString();
             for (qsizetype i = 0; i < knoepfe[b].size(); ++i) {
                 EXPECT_FALSE(ohneTaste(knoepfe[b][i]).isEmpty());
-                // "OK" is the word of most of these languages too, "No" of Spanish and Italian.
                 const QString englisch = ohneTaste(englischeKnoepfe[b][i]);
-                if (sprache != 1 && englisch != QLatin1String("OK") && englisch != QLatin1String("No")) {
+                const bool gleichesWort = (englisch == QLatin1String("OK") && okWieEnglisch)
+                    || (englisch == QLatin1String("No") && noWieEnglisch);
+                if (sprache != 1 && !gleichesWort) {
                     EXPECT_NE(ohneTaste(knoepfe[b][i]), englisch) << "left in English";
                 }
             }
             // A box left in English would say "Yes" beside its "No".
-            if (sprache != 1 && englischeKnoepfe[b] != QStringList{QStringLiteral("OK")}) {
+            const bool nurOk = englischeKnoepfe[b].size() == 1 && ohneTaste(englischeKnoepfe[b][0]) == QLatin1String("OK");
+            if (sprache != 1 && !(nurOk && okWieEnglisch)) {
                 EXPECT_NE(knoepfe[b], englischeKnoepfe[b]) << "left in English";
             }
             EXPECT_EQ(doppelteTasten(knoepfe[b]).join(QStringLiteral("; ")).toStdString(), "") << knoepfe[b].join(u'|').toStdString();
