@@ -1,6 +1,9 @@
 #include "common/recordingmessageboxes.h"
 #include "windowfixture.h"
 
+#include <QApplication>
+#include <QFontInfo>
+
 #include "program/catalogue/kdaten_hc_tab.h"
 #include "program/catalogue/kdaten_tab.h"
 #include "program/ui/widgets/updown.h"
@@ -89,9 +92,14 @@ TEST_F(WindowFixture, LoadSequenceControlsAndStartState)
         EXPECT_NE(w->findChild<QLabel*>(n), nullptr) << n;
     ASSERT_NE(w->findChild<vexachart::VexachartWidget*>("pChart"), nullptr);
     ASSERT_NE(w->findChild<vexachart::VexachartWidget*>("LChart"), nullptr);
-    EXPECT_EQ(w->LChart->chart().FontTitle().pointSize(), 12);
+    // The charts' design sizes (title 12 pt, captions 11 pt on a 9 pt desktop) grow and shrink with
+    // the desktop's text, whatever the desktop the test runs on.
+    const QFont desktop = QApplication::font();
+    const double desktopScale
+        = (desktop.pointSizeF() > 0 ? desktop.pointSizeF() : QFontInfo(desktop).pointSizeF()) / 9.0;
+    EXPECT_EQ(w->LChart->chart().FontTitle().pointSize(), qRound(12 * desktopScale));
     EXPECT_TRUE(w->pChart->chart().FontTitle().bold());
-    EXPECT_EQ(w->pChart->chart().FontLabels().pointSize(), 11);
+    EXPECT_EQ(w->pChart->chart().FontLabels().pointSize(), qRound(11 * desktopScale));
     ASSERT_NE(w->findChild<QTabWidget*>("SSTab1"), nullptr);
     EXPECT_EQ(w->SSTab1->count(), 5);
 

@@ -53,6 +53,8 @@ TEST_F(WindowFixture, SmallestWindowCutsNoCaptionInAnyLanguage)
         QFont font = startFont;
         font.setPointSizeF(startFont.pointSizeF() * scale);
         QApplication::setFont(font);
+        // The desktop's font change reaches the window before the user's next key or click does.
+        QApplication::processEvents();
         const auto& sprachen = ui::sprachSchluessel();
         for (std::size_t n = 0; n < sprachen.size(); ++n) {
             w->menuItem(sprachen[n])->trigger();
