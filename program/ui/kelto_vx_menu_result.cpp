@@ -139,9 +139,14 @@ void Kelto_VX_Menu::showBanner(int number)
 void Kelto_VX_Menu::CB_Kuehler_suchen_Click()
 {
     rating::KuehlerDaten& k = m_zustand.KuehlerDaten;
-    CB_Kuehler_suchen->setEnabled(false);
-    TB_Kuehlertyp->setEnabled(false);
-    UpDn_Kuehlertyp->setEnabled(false);
+    // The search's own controls are off while it runs, except the one with the focus: a disabled
+    // focus control hands the focus on, and a search started from the button, the size spinner
+    // or a language switch would leave the keyboard and a screen reader elsewhere. Their state
+    // after the search is set below on every way out.
+    const auto pause = [](QWidget* w) { w->setEnabled(w->hasFocus()); };
+    pause(CB_Kuehler_suchen);
+    pause(TB_Kuehlertyp);
+    pause(UpDn_Kuehlertyp);
     k.Kuehler_Baureihe = 0;
     PicBox_VX_Typ->setVisible(true);
 
@@ -169,6 +174,8 @@ void Kelto_VX_Menu::CB_Kuehler_suchen_Click()
             for (QLineEdit* f : {TB_T_out, TB_Abgef_Leistg, TB_LeistgReserve, TB_DruckVerlust})
                 f->clear();
             Set_no_CoolerInfo();
+            CB_Kuehler_suchen->setEnabled(false);
+            TB_Kuehlertyp->setEnabled(false);
             return;
         }
         if (ergebnis >= 0 && k.Kuehler_Baureihe != 0) {

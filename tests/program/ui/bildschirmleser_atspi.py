@@ -282,12 +282,17 @@ def check_work(app, pid, findings):
     if not told(events, "combo box", "ISO VG46"):
         findings.append("the grade picked through the bus was not told")
 
-    # The operating point set through the bus, as voice control enters it.
+    # The operating point set through the bus, as voice control enters it from outside the
+    # fields: a field with the focus takes a value as typing does, complete only on Enter or when
+    # left. Whether the window is active when a field is set must not decide that, so the focus
+    # rests on the grade list.
+    grade.queryComponent().grabFocus()
+    pump(0.3)
     for name, value in (("Flow", "50"), ("Inlet temperature", "60"), ("Ambient temperature", "30")):
         node(app, "text", name).queryEditableText().setTextContents(value)
         pump(0.3)
     heat = node(app, "text", "Required heat rejection")
-    end = time.time() + 5  # a loaded machine
+    end = time.time() + 15  # a loaded machine
     while not heat.getState().contains(pyatspi.STATE_ENABLED) and time.time() < end:
         pump(0.2)
     if not heat.getState().contains(pyatspi.STATE_ENABLED):
@@ -409,10 +414,16 @@ for app in pyatspi.Registry.getDesktop(0):
 """
 
 
-def check_options(app, name, findings):
+def check_options(app, name, pid, findings):
     """The options window: every address field named after its own caption, the dealer list read
-    with its entry. Opened through its menu item, whose action returns when the window closes."""
-    opener = subprocess.Popen([sys.executable, "-c", OPEN_OPTIONS, name])
+    with its entry. Opened with its key where xdotool is there, else through its menu item, whose
+    action returns only when the window closes (so from a process of its own)."""
+    window = main_window_id(pid) if shutil.which("xdotool") else None
+    if window is not None:
+        keys(window, "ctrl+o")
+        opener = None
+    else:
+        opener = subprocess.Popen([sys.executable, "-c", OPEN_OPTIONS, name])
     try:
         dialog = None
         end = time.time() + 20
@@ -441,7 +452,8 @@ def check_options(app, name, findings):
         time.sleep(1)
     finally:
         try:
-            opener.wait(10)
+            if opener is not None:
+                opener.wait(10)
         except subprocess.TimeoutExpired:
             opener.kill()
             opener.wait()
@@ -472,7 +484,7 @@ def main():
             return 1
         time.sleep(2)
         first = check_tree(app, "first language", findings)
-        check_options(app, os.path.basename(sys.argv[1]), findings)
+        check_options(app, os.path.basename(sys.argv[1]), program.pid, findings)
         if shutil.which("xdotool"):
             check_work(app, program.pid, findings)
         else:

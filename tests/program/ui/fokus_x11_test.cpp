@@ -13,6 +13,7 @@
 
 #include "chart/control/widget.h"
 #include "program/ui/widgets/readablecolours.h"
+#include "program/ui/widgets/updown.h"
 #include "program/ui/widgets/windowfocus.h"
 
 #include <QAction>
@@ -272,6 +273,34 @@ TEST_F(X11Fokus, EnterPressesTheFocusedButton)
                 << knopf->objectName().toStdString() << " " << taste;
         }
     }
+}
+
+// A search started from the keyboard leaves the focus where it was: Enter on the search button,
+// a size step on the spinner, a language and a unit switch with the spinner focused. The search
+// turns its own controls off while it runs; the focused one handing on its focus would leave the
+// keyboard and a screen reader on another control.
+TEST_F(X11Fokus, ASearchLeavesTheFocusOnItsControl)
+{
+    ASSERT_NE(w->TB_Kuehlertyp->text(), QStringLiteral("---"));
+    w->CB_Kuehler_suchen->setFocus();
+    ASSERT_TRUE(fokusZurueck(w->CB_Kuehler_suchen, "the search button has the focus"));
+    const QString vorher = w->TB_Kuehlertyp->text();
+    w->TB_Kuehlertyp->setText(QStringLiteral("---"));
+    EXPECT_TRUE(keys.type(w.get(), QStringLiteral("Return")));
+    EXPECT_TRUE(waitUntil([&] { return w->TB_Kuehlertyp->text() == vorher; }, 5000, "Enter ran the search"));
+    EXPECT_TRUE(fokusZurueck(w->CB_Kuehler_suchen, "after Enter on the search button"));
+
+    w->UpDn_Kuehlertyp->setFocus();
+    ASSERT_TRUE(fokusZurueck(w->UpDn_Kuehlertyp, "the size spinner has the focus"));
+    EXPECT_TRUE(keys.type(w.get(), QStringLiteral("Up")));
+    EXPECT_TRUE(waitUntil([&] { return w->TB_Kuehlertyp->text() != vorher; }, 5000, "Up stepped the size"));
+    EXPECT_TRUE(fokusZurueck(w->UpDn_Kuehlertyp, "after a size step"));
+    w->Sprache_setzen(0);
+    EXPECT_TRUE(fokusZurueck(w->UpDn_Kuehlertyp, "after a language switch"));
+    w->Sprache_setzen(1);
+    int fahrenheit = 1;
+    w->Temp_EH_setzen(fahrenheit);
+    EXPECT_TRUE(fokusZurueck(w->UpDn_Kuehlertyp, "after a unit switch"));
 }
 
 // F10 opens the first menu; Alt alone puts the keyboard on the bar; Alt and each title's access

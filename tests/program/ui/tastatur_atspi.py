@@ -173,9 +173,15 @@ def main():
         windows = window_count(pid)
 
         def into_file_dialog(name):
+            # Typed only once the file dialog has its name field focused, and Enter pressed a
+            # second time only while the dialog stays open: on a loaded machine it may still be
+            # closing, and a second Enter would go to the main window's field and move its focus.
+            if not wait_for(lambda: focus_events and focus_events[-1] == ("File name:", "text"), 15):
+                findings.append("no file dialog with its name field focused: %r" % focus_events[-3:])
+                return
             keys("ctrl+a")
             keys("Return", text=name)
-            if window_count(pid) > windows:
+            if not wait_for(lambda: window_count(pid) == windows, 5):
                 keys("Return")
 
         focus_after(pid, findings, "save as",
