@@ -33,11 +33,21 @@ NEEDS_NAME = {"text", "combo box", "push button", "spin button", "table", "list"
 SHOWS_VALUE = {"text", "combo box", "spin button"}
 
 
+def has_window(app):
+    """Under GTK's platform theme the program's process holds GTK too, which registers an
+    application of its own (for GTK's native dialogs) under the same name, with no window: the
+    window's controls are in Qt's."""
+    try:
+        return app.childCount > 0
+    except Exception:  # an application that is going away
+        return False
+
+
 def find_app(name, timeout=30):
     end = time.time() + timeout
     while time.time() < end:
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and name in (app.name or ""):
+            if app is not None and name in (app.name or "") and has_window(app):
                 return app
         time.sleep(0.3)
     return None
@@ -100,15 +110,16 @@ def labelled_by(node):
 def check_tree(app, state, findings):
     """Checks every showing control on every result tab; returns the names by role and caption."""
     names = {}
-    tabs = [n for n in collect_all(app) if n.getRoleName() == "page tab list"]
-    tab_list = tabs[0] if tabs else None
-    count = len([n for n in collect_all(app) if n.getRoleName() == "page tab"]) if tab_list is not None else 1
+    # The result tabs: the page tabs of the shown tab list (a tab list of a window not shown, or
+    # one a platform theme adds, is not the window's).
+    tab_list = shown_tab_list(app)
+    count = len(page_tabs(tab_list)) if tab_list is not None else 1
     for index in range(count):
         if tab_list is not None:
-            select_tab(app, index)
+            select_tab(tab_list, index)
         shown = collect(app)
         # A chart or drawing is announced under its tab's caption.
-        tab_name = [n for n in collect_all(app) if n.getRoleName() == "page tab"][index].name
+        tab_name = page_tabs(tab_list)[index].name if tab_list is not None else ""
         if index in (2, 3) and not any(n.name == tab_name and n.getRoleName() not in ("page tab", "page tab list")
                                           for n in shown):
             findings.append("%s, tab %d: nothing named %r" % (state, index, tab_name))
@@ -134,14 +145,21 @@ def check_tree(app, state, findings):
             names[(index, len(names))] = name
             checked[0] += 1
     if tab_list is not None:
-        select_tab(app, 0)
+        select_tab(tab_list, 0)
     return names
 
 
-def select_tab(app, index):
+def shown_tab_list(app):
+    return next((n for n in collect(app) if n.getRoleName() == "page tab list"), None)
+
+
+def page_tabs(tab_list):
+    return [n for n in tab_list if n is not None and n.getRoleName() == "page tab"]
+
+
+def select_tab(tab_list, index):
     """Opens a result tab as a screen reader user does: the tab's own action."""
-    tabs = [n for n in collect_all(app) if n.getRoleName() == "page tab"]
-    tabs[index].queryAction().doAction(0)
+    page_tabs(tab_list)[index].queryAction().doAction(0)
     time.sleep(0.6)
 
 

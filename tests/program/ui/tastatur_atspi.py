@@ -16,7 +16,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from bildschirmleser_atspi import collect, collect_all, find_app, select_tab  # noqa: E402
+from bildschirmleser_atspi import collect, collect_all, find_app, select_tab, shown_tab_list  # noqa: E402
 
 try:
     import pyatspi
@@ -196,7 +196,7 @@ def main():
 
         # The charts: named, described, a Tab stop, with a popup menu from the keyboard.
         for tab in (2, 3):
-            select_tab(app, tab)
+            select_tab(shown_tab_list(app), tab)
             shown = charts(app)
             if len(shown) != 1:
                 findings.append("tab %d: %d charts on the bus" % (tab, len(shown)))
