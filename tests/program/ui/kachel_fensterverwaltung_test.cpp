@@ -71,7 +71,9 @@ TEST_F(WindowFixture, TilingWmWindowFollowsTheSizeItIsGiven)
         // Each part of the window can be brought into sight on the screen.
         for (QWidget* ziel : std::initializer_list<QWidget*>{w->TB_Durchfluss, w->TB_Kuehlertyp, w->TB_LeistgReserve,
                  w->CB_Kuehler_suchen, w->SSTab1}) {
-            rollen->ensureWidgetVisible(ziel);
+            // The whole control, not only a field's text cursor (which ensureWidgetVisible shows).
+            const QPoint ort = ziel->mapTo(rollen->widget(), ziel->rect().center());
+            rollen->ensureVisible(ort.x(), ort.y(), ziel->width() / 2 + 10, ziel->height() / 2 + 10);
             QApplication::processEvents();
             const QRect sichtbar(rollen->viewport()->mapToGlobal(QPoint(0, 0)), rollen->viewport()->size());
             const QPoint mitte = ziel->mapToGlobal(ziel->rect().center());
