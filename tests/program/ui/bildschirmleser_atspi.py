@@ -525,17 +525,22 @@ def main():
             if changed < 5:
                 findings.append("only %d names changed with the language" % changed)
     finally:
-        program.terminate()
-        try:
-            program.wait(10)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            program.wait()
-        shutil.rmtree(home, ignore_errors=True)
+        stop_program(program, home)
     for f in findings:
         print(f)
     print("%d controls checked, %d findings" % (checked[0], len(findings)))
     return 1 if findings else 0
+
+
+def stop_program(program, home):
+    """Ends the program (by force when it does not end in time) and removes its home folder."""
+    program.terminate()
+    try:
+        program.wait(10)
+    except subprocess.TimeoutExpired:
+        program.kill()
+        program.wait()
+    shutil.rmtree(home, ignore_errors=True)
 
 
 def collect_all(node, depth=0):

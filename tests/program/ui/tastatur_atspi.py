@@ -16,7 +16,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from bildschirmleser_atspi import collect, collect_all, find_app, select_tab, shown_tab_list  # noqa: E402
+from bildschirmleser_atspi import collect, collect_all, find_app, select_tab, shown_tab_list, stop_program  # noqa: E402
 
 try:
     import pyatspi
@@ -246,13 +246,7 @@ def main():
                 if text_of(chart):
                     findings.append("tab %d: the read-out stays the chart's text with the cursor off" % tab)
     finally:
-        program.terminate()
-        try:
-            program.wait(10)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            program.wait()
-        shutil.rmtree(home, ignore_errors=True)
+        stop_program(program, home)
     for f in findings:
         print(f)
     print("%d findings" % len(findings))
