@@ -49,6 +49,11 @@ const std::array<const char*, 17> Nachname = {"Nachname", "Surname", "Nom de fam
 const std::array<const char*, 17> Ort = {"Ort", "Town", "Ville", "城市", "Город", "Miejscowość", "Paikkakunta",
     "Localidad", "Località", "Localidade", "Obec", "Şehir", "도시", "Plaats", "Град", "市区町村", "Ort"};
 
+// The first field of the name row, where the row's caption already names the surname (Polish):
+// the given name, so that the two fields of the row are not read alike.
+const std::array<const char*, 17> Vorname = {"Vorname", "First name", "Prénom", "名", "Имя", "Imię", "Etunimi",
+    "Nombre", "Nome", "Nome", "Jméno", "Adı", "이름", "Voornaam", "Име", "名", "Förnamn"};
+
 QString einsNull(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
 template <typename W>
@@ -370,6 +375,8 @@ void Optionen::Form_Activate()
     setAccessibleNameIfChanged(TB_Userinfo[3], QString::fromUtf8(Nachname[eigene]));
     setAccessibleNameIfChanged(TB_Userinfo[6], QString::fromUtf8(Ort[eigene]));
     nameControlsForScreenReaders(this);
+    if (TB_Userinfo[2]->accessibleName() == TB_Userinfo[3]->accessibleName())
+        setAccessibleNameIfChanged(TB_Userinfo[2], QString::fromUtf8(Vorname[eigene]));
 }
 
 // ---------------------------------------------------------------- report sections

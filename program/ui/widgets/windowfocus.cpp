@@ -55,7 +55,12 @@ protected:
                 closed(static_cast<QWidget*>(watched));
             break;
         case QEvent::KeyPress:
-            return pressOnButton(watched, static_cast<QKeyEvent*>(event));
+            if (!pressOnButton(watched, static_cast<QKeyEvent*>(event)))
+                return false;
+            m_pressedByEnter = static_cast<QAbstractButton*>(watched);
+            return true;
+        case QEvent::KeyRelease:
+            return releaseAfterPress(watched, static_cast<QKeyEvent*>(event));
         default:
             break;
         }
@@ -135,7 +140,22 @@ private:
         return true;
     }
 
+    // A desktop theme may count Enter among the keys that press a button on their release (GTK's
+    // does): the release of the Enter that pressed the button here stays away from it, or the
+    // button would be pressed a second time.
+    bool releaseAfterPress(QObject* watched, QKeyEvent* key)
+    {
+        if (m_pressedByEnter == nullptr || watched != m_pressedByEnter)
+            return false;
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if (!key->isAutoRepeat())
+            m_pressedByEnter = nullptr;
+        return true;
+    }
+
     QHash<QWidget*, Origin> m_open;
+    QPointer<QAbstractButton> m_pressedByEnter;
 };
 
 } // namespace

@@ -268,12 +268,9 @@ TEST_F(X11Fokus, EveryTabStopOfEveryWindowShowsAClearMark)
     datei.hide();
 }
 
-// Enter presses the focused button of the main window, as Space does.
+// Enter presses the focused button of the main window once, as Space does, under any platform theme.
 TEST_F(X11Fokus, EnterPressesTheFocusedButton)
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME"))
-        GTEST_SKIP() << "under a desktop's platform theme (" << qgetenv("QT_QPA_PLATFORMTHEME").toStdString()
-                     << ") Enter does not yet reach a focused button of the main window";
     for (QPushButton* knopf : {w->CB_Kuehler_suchen, w->CB_Ergebnisdatei}) {
         // Only the press is watched: the report stays unwritten.
         QObject::disconnect(knopf, &QPushButton::clicked, nullptr, nullptr);
@@ -282,8 +279,11 @@ TEST_F(X11Fokus, EnterPressesTheFocusedButton)
             knopf->setFocus();
             ASSERT_TRUE(fokusZurueck(knopf, "the button has the focus"));
             EXPECT_TRUE(keys.type(w.get(), QString::fromLatin1(taste)));
-            EXPECT_TRUE(waitUntil([&] { return gedrueckt.size() == 1; }, 3000, "the button was pressed"))
+            EXPECT_TRUE(waitUntil([&] { return gedrueckt.size() >= 1; }, 3000, "the button was pressed"))
                 << knopf->objectName().toStdString() << " " << taste;
+            // Once: a desktop theme that presses buttons on the release of Enter (GTK's) adds no second press.
+            QTest::qWait(400);
+            EXPECT_EQ(gedrueckt.size(), 1) << knopf->objectName().toStdString() << " " << taste;
         }
     }
 }

@@ -391,6 +391,24 @@ TEST_F(OptionenTest, EveryControlHasANameForAScreenReader)
     }
 }
 
+// In every language each address field is read by a name of its own: the two fields of the name
+// row and of the postcode row too, also where a row's caption is the word for its second field.
+TEST_F(OptionenTest, EveryAddressFieldHasANameOfItsOwnInEveryLanguage)
+{
+    for (int sprache = 0; sprache < 17; ++sprache) {
+        state.Texte.SprachNr = static_cast<qint16>(sprache);
+        ui::Optionen& o = oeffnen();
+        QStringList namen;
+        for (QLineEdit* feld : o.TB_Userinfo)
+            namen << feld->accessibleName();
+        for (const QString& n : namen) {
+            EXPECT_FALSE(n.trimmed().isEmpty()) << "language " << sprache;
+            EXPECT_EQ(namen.count(n), 1) << "language " << sprache << ": " << n.toStdString();
+        }
+        dlg.reset();
+    }
+}
+
 } // namespace
 
 TEST_F(OptionenTest, EveryControlCarriesItsCaptionAndEveryAddressFieldALabel)
