@@ -25,10 +25,13 @@ try {
     bag.write(QStringLiteral("ClrControlBackGround"), colourValue(m_clrControlBack), bgDefault);
     bag.write(QStringLiteral("ClrChartBackGround"), colourValue(m_clrChartBack), bgDefault);
     bag.write(QStringLiteral("ClrGrid"), colourValue(m_clrGrid));
-    bag.write(QStringLiteral("ClrLabels"), colourValue(m_clrLabels), Variant(0.0));
+    // A text colour the host set is written even where it equals the default: a bag without the
+    // key leaves the colour to the chart, and the host's black would read back as the chart's own.
+    const auto unlessHostSet = [](bool set) { return set ? std::nullopt : std::optional<Variant>(Variant(0.0)); };
+    bag.write(QStringLiteral("ClrLabels"), colourValue(m_clrLabels), unlessHostSet(m_clrLabelsSet));
     // The property value 0, 1, 2 (not the line style), so that the setter maps it back the same way.
     bag.write(QStringLiteral("GridStyle"), Variant(GridStyle()), Variant(0.0));
-    bag.write(QStringLiteral("ClrScales"), colourValue(m_clrScales), Variant(0.0));
+    bag.write(QStringLiteral("ClrScales"), colourValue(m_clrScales), unlessHostSet(m_clrScalesSet));
     bag.write(QStringLiteral("Title"), Variant(m_title), Variant(QStringLiteral("Title")));
     bag.write(QStringLiteral("LabX"), Variant(m_xLabel));
     bag.write(QStringLiteral("LabY"), Variant(m_yLabel));

@@ -79,3 +79,37 @@ TEST_F(ReadableTexts, AColourThatReadsWellIsDrawnAsChosen)
         EXPECT_EQ(m.ink, chosen) << part.toStdString();
     }
 }
+
+// Black set by the host for the texts is drawn black, also after the chart's settings went through
+// a saved bag into another control; a chart whose host set no text colour keeps following the desktop.
+TEST_F(ReadableTexts, AHostsBlackTextsComeBackFromASavedBagAsSet)
+{
+    QApplication::setPalette(textcontrast::darkPalette());
+    // The desktop's control colour (dark) and a light plot area, texts and scales black.
+    show(0x8000000Fu, 0xE0E0E0u, 0u, 0u);
+    VexachartWidget restored;
+    restored.chart().initNew();
+    ASSERT_EQ(restored.chart().ReadProperties(PropertyBag::fromText(w.chart().WriteProperties().toText())), QStringList{});
+    restored.resize(w.size());
+    restored.show();
+    QApplication::processEvents();
+    for (VexachartWidget* shown : {&w, &restored}) {
+        const QImage screen = shown->grab().toImage();
+        for (const auto& [part, rect] : textcontrast::chartTextParts(*shown))
+            EXPECT_EQ(textcontrast::measure(screen, rect).ink, QColor(Qt::black))
+                << part.toStdString() << (shown == &restored ? " (restored)" : "");
+    }
+
+    VexachartWidget own;
+    own.chart().initNew();
+    own.chart().setClrControlBackGround(0x8000000Fu);
+    ASSERT_EQ(restored.chart().ReadProperties(PropertyBag::fromText(own.chart().WriteProperties().toText())), QStringList{});
+    QApplication::processEvents();
+    const QImage screen = restored.grab().toImage();
+    for (const auto& [part, rect] : textcontrast::chartTextParts(restored)) {
+        const textcontrast::Measure m = textcontrast::measure(screen, rect);
+        if (m.background.lightness() < 128) { // texts on the desktop's dark colour
+            EXPECT_NE(m.ink, QColor(Qt::black)) << part.toStdString() << ": the desktop's text colour";
+        }
+    }
+}
