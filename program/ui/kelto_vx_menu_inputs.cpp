@@ -194,6 +194,17 @@ bool Kelto_VX_Menu::eventFilter(QObject* watched, QEvent* event)
                 queueTab();
             return true;
         }
+        // Tab leaves the field as the focus leaving it would, but before the next control is
+        // chosen: the values just typed switch on the controls they enable (the heat-load
+        // field after the last input), so that Tab reaches them.
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && userEdited(field)) {
+            common::UserActionScope scope(m_boxes);
+            if (field == TB_KLeistung)
+                TB_KLeistung_Confirm();
+            else
+                numericFieldConfirmed(field);
+            m_edited[field] = false; // taken once: the focus leaving after the Tab takes it no second time
+        }
         // Every other key reaches the field; what it would type meets the field's validator.
         return false;
     }

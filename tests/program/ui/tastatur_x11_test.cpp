@@ -247,3 +247,23 @@ TEST_F(X11Tastatur, EveryTabStopShowsAClearMark)
 }
 
 } // namespace
+
+// A user who fills in the three inputs of an empty project with Tab between them reaches the
+// heat-load field next: it is switched on as the focus leaves the last of them, not after the
+// focus has passed it by.
+TEST_F(X11Tastatur, TabFromTheLastInputReachesTheHeatLoadField)
+{
+    for (QLineEdit* feld : {w->TB_Durchfluss, w->TB_T_in, w->TB_T_Umgebung}) {
+        feld->clear();
+        feld->setModified(false);
+    }
+    w->EingabeDat_Check();
+    ASSERT_FALSE(w->TB_KLeistung->isEnabled()) << "an empty project starts with the heat-load field off";
+    w->TB_Durchfluss->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return w->TB_Durchfluss->hasFocus(); }, 3000, "the flow field has the focus"));
+    EXPECT_TRUE(keys.type(w.get(), QStringLiteral("6 0 Tab 6 0 Tab 4 0 Tab")));
+    EXPECT_TRUE(waitUntil([&] { return w->TB_KLeistung->hasFocus(); }, 3000, "the heat-load field has the focus"))
+        << "focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-");
+    EXPECT_TRUE(keys.type(w.get(), QStringLiteral("shift+Tab")));
+    EXPECT_EQ(QApplication::focusWidget(), w->TB_T_Umgebung);
+}

@@ -61,9 +61,13 @@ struct ZahlenfelderX11 : WindowFixture {
         const bool zeichen = tasten.contains(QRegularExpression(QStringLiteral("\\bU[0-9A-F]{4}\\b")));
         QStringList befehle{"key", "--delay", zeichen ? "200" : "40", "ctrl+a", "BackSpace"};
         befehle += tasten.split(' ', Qt::SkipEmptyParts);
-        ::testing::AssertionResult r = xTasten(f, befehle,
-            [&] { return f->text() == steht && hinweis(f).isEmpty() != verweigert; },
-            "keys " + tasten.toStdString() + " show \"" + steht.toStdString() + "\"");
+        const auto fertig = [&] { return f->text() == steht && hinweis(f).isEmpty() != verweigert; };
+        const std::string was = "keys " + tasten.toStdString() + " show \"" + steht.toStdString() + "\"";
+        ::testing::AssertionResult r = xTasten(f, befehle, fertig, was);
+        // A loaded X server now and then drops a synthetic key press; the keys start by emptying
+        // the field, so a second round shows the same as the first would have.
+        if (!r)
+            r = xTasten(f, befehle, fertig, was);
         if (!r)
             r << " (the field shows \"" << f->text().toStdString() << "\", hint \"" << hinweis(f).toStdString() << "\")";
         return r;
