@@ -20,12 +20,11 @@ import sys
 import tempfile
 import time
 
-from gi.repository import GLib
-
 try:
+    from gi.repository import GLib
     import pyatspi
 except ImportError:
-    print("python3-pyatspi is not installed")
+    print("python3-gi or python3-pyatspi is not installed")
     sys.exit(77)
 
 checked = [0]
