@@ -149,18 +149,28 @@ private:
         if (key->type() == QEvent::KeyRelease) {
             if (!m_enterHeld)
                 return false;
-            if (!key->isAutoRepeat())
+            if (!key->isAutoRepeat()) {
                 m_enterHeld = false;
+                m_letGoAt = key->timestamp();
+            }
             return true;
         }
         if (key->isAutoRepeat())
             return m_enterHeld;
+        // X sends a repeat as a release and a press of the same moment; on a busy machine the press
+        // is not yet there when Qt looks for it, and both come as a key let go and pressed anew.
+        if (m_letGoAt != 0 && key->timestamp() == m_letGoAt) {
+            m_enterHeld = true;
+            return true;
+        }
+        m_letGoAt = 0;
         m_enterHeld = pressOnButton(watched, key);
         return m_enterHeld;
     }
 
     QHash<QWidget*, Origin> m_open;
     bool m_enterHeld = false; // the Enter that pressed a button is still down
+    quint64 m_letGoAt = 0;    // when that Enter was let go (the X server's time)
 };
 
 } // namespace
