@@ -375,8 +375,12 @@ void Optionen::Form_Activate()
     setAccessibleNameIfChanged(TB_Userinfo[3], QString::fromUtf8(Nachname[eigene]));
     setAccessibleNameIfChanged(TB_Userinfo[6], QString::fromUtf8(Ort[eigene]));
     nameControlsForScreenReaders(this);
-    if (TB_Userinfo[2]->accessibleName() == TB_Userinfo[3]->accessibleName())
+    if (TB_Userinfo[2]->accessibleName() == TB_Userinfo[3]->accessibleName()) {
         setAccessibleNameIfChanged(TB_Userinfo[2], QString::fromUtf8(Vorname[eigene]));
+        // A screen reader reads a field by the caption that labels it before its own name: the
+        // caption that names the surname labels the surname's field.
+        LA_Name->setBuddy(TB_Userinfo[3]);
+    }
 }
 
 // ---------------------------------------------------------------- report sections

@@ -55,12 +55,8 @@ protected:
                 closed(static_cast<QWidget*>(watched));
             break;
         case QEvent::KeyPress:
-            if (!pressOnButton(watched, static_cast<QKeyEvent*>(event)))
-                return false;
-            m_pressedByEnter = static_cast<QAbstractButton*>(watched);
-            return true;
         case QEvent::KeyRelease:
-            return releaseAfterPress(watched, static_cast<QKeyEvent*>(event));
+            return enterKey(watched, static_cast<QKeyEvent*>(event));
         default:
             break;
         }
@@ -134,28 +130,47 @@ private:
             return false;
         if (qobject_cast<QPushButton*>(button) == nullptr && qobject_cast<QToolButton*>(button) == nullptr)
             return false; // check boxes and option buttons change with Space
-        if (qobject_cast<QDialog*>(button->window()) != nullptr)
-            return false; // a dialog presses its focused button itself
+        if (auto* push = qobject_cast<QPushButton*>(button);
+            push != nullptr && qobject_cast<QDialog*>(button->window()) != nullptr
+            && (push->autoDefault() || push->isDefault()))
+            return false; // a dialog presses such a focused button itself
         button->animateClick();
         return true;
     }
 
-    // A desktop theme may count Enter among the keys that press a button on their release (GTK's
-    // does): the release of the Enter that pressed the button here stays away from it, or the
-    // button would be pressed a second time.
-    bool releaseAfterPress(QObject* watched, QKeyEvent* key)
+    // Enter on a focused button presses it once, however long it is held: its repeats and its
+    // release go nowhere until it is let go. A repeat would otherwise answer the box the press
+    // opened, and a desktop theme that presses a button on the release of Enter (GTK's) would
+    // press it a second time.
+    bool enterKey(QObject* watched, QKeyEvent* key)
     {
-        if (m_pressedByEnter == nullptr || watched != m_pressedByEnter)
-            return false;
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             return false;
-        if (!key->isAutoRepeat())
-            m_pressedByEnter = nullptr;
-        return true;
+        if (key->type() == QEvent::KeyRelease) {
+            if (!m_enterHeld)
+                return false;
+            if (!key->isAutoRepeat()) {
+                m_enterHeld = false;
+                m_letGoAt = key->timestamp();
+            }
+            return true;
+        }
+        if (key->isAutoRepeat())
+            return m_enterHeld;
+        // X sends a repeat as a release and a press of the same moment; on a busy machine the press
+        // is not yet there when Qt looks for it, and both come as a key let go and pressed anew.
+        if (m_letGoAt != 0 && key->timestamp() == m_letGoAt) {
+            m_enterHeld = true;
+            return true;
+        }
+        m_letGoAt = 0;
+        m_enterHeld = pressOnButton(watched, key);
+        return m_enterHeld;
     }
 
     QHash<QWidget*, Origin> m_open;
-    QPointer<QAbstractButton> m_pressedByEnter;
+    bool m_enterHeld = false; // the Enter that pressed a button is still down
+    quint64 m_letGoAt = 0;    // when that Enter was let go (the X server's time)
 };
 
 } // namespace

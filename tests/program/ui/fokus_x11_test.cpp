@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 
@@ -138,6 +139,19 @@ struct X11Fokus : WindowFixture {
     {
         WindowFixture::TearDown();
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, eigeneDialogeVorher);
+    }
+
+    // How often `knopf` is pressed by the xdotool commands `tasten` sent with it focused, counted
+    // until `warten` ms after they were sent.
+    int druecke(QAbstractButton* knopf, const QString& tasten, int warten = 600)
+    {
+        QSignalSpy gedrueckt(knopf, &QAbstractButton::clicked);
+        knopf->setFocus();
+        if (!waitUntil([&] { return knopf->hasFocus(); }, 5000, "the button has the focus"))
+            return -1;
+        EXPECT_TRUE(xdotoolAnFenster(knopf->window(), tasten.split(QLatin1Char(' '))));
+        QTest::qWait(warten);
+        return static_cast<int>(gedrueckt.size());
     }
 
     // The main window active with the focus on `feld`.
@@ -268,24 +282,76 @@ TEST_F(X11Fokus, EveryTabStopOfEveryWindowShowsAClearMark)
     datei.hide();
 }
 
-// Enter presses the focused button of the main window once, as Space does, under any platform theme.
+// Enter presses the focused button of the main window once, as Space does, under any platform theme:
+// the keypad's Enter with NumLock on too, and Enter held down until the keyboard repeats it.
 TEST_F(X11Fokus, EnterPressesTheFocusedButton)
 {
     for (QPushButton* knopf : {w->CB_Kuehler_suchen, w->CB_Ergebnisdatei}) {
         // Only the press is watched: the report stays unwritten.
         QObject::disconnect(knopf, &QPushButton::clicked, nullptr, nullptr);
-        for (const char* taste : {"Return", "KP_Enter"}) {
-            QSignalSpy gedrueckt(knopf, &QPushButton::clicked);
-            knopf->setFocus();
-            ASSERT_TRUE(fokusZurueck(knopf, "the button has the focus"));
-            EXPECT_TRUE(keys.type(w.get(), QString::fromLatin1(taste)));
-            EXPECT_TRUE(waitUntil([&] { return gedrueckt.size() >= 1; }, 3000, "the button was pressed"))
-                << knopf->objectName().toStdString() << " " << taste;
-            // Once: a desktop theme that presses buttons on the release of Enter (GTK's) adds no second press.
-            QTest::qWait(400);
-            EXPECT_EQ(gedrueckt.size(), 1) << knopf->objectName().toStdString() << " " << taste;
+        for (const char* tasten : {"key Return", "key KP_Enter", "key Num_Lock KP_Enter Num_Lock",
+                 "keydown Return sleep 1.5 keyup Return"}) {
+            EXPECT_EQ(druecke(knopf, QString::fromLatin1(tasten)), 1)
+                << knopf->objectName().toStdString() << " " << tasten;
         }
     }
+}
+
+// Enter held on a button that opens a box leaves the box to the user: the keyboard's repeats of
+// that Enter do not answer it.
+TEST_F(X11Fokus, EnterHeldOnAButtonDoesNotAnswerTheBoxItOpens)
+{
+    QPushButton* knopf = w->CB_Ergebnisdatei;
+    QObject::disconnect(knopf, &QPushButton::clicked, nullptr, nullptr);
+    int boxen = 0;
+    bool offen = false;
+    QObject::connect(knopf, &QPushButton::clicked, [&] {
+        ++boxen;
+        const auto box = common::QtMessageBoxes::buildBox(QStringLiteral("?"), common::mb::YesNo,
+            QStringLiteral("t"), w.get());
+        // Still open once the key is let go; answered by the repeats, it is gone and this never runs.
+        QTimer::singleShot(3000, box.get(), [&, b = box.get()] {
+            offen = b->isVisible();
+            b->reject();
+        });
+        box->exec();
+    });
+    EXPECT_EQ(druecke(knopf, QStringLiteral("keydown Return sleep 1.5 keyup Return"), 3500), 1);
+    EXPECT_EQ(boxen, 1);
+    EXPECT_TRUE(offen) << "the repeats of the Enter that opened the box answered it";
+}
+
+// Enter presses the focused button of every window once under any platform theme: Options' buttons
+// (none of them the window's default), Qt's file dialog's tool buttons, a box's buttons.
+TEST_F(X11Fokus, EnterPressesTheFocusedButtonOfEveryDialog)
+{
+    const auto alleKnoepfe = [&](QDialog& d, const char* was) {
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d)) << was;
+        int geprueft = 0;
+        for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || !b->isEnabled() || !(b->focusPolicy() & Qt::TabFocus)
+                || (qobject_cast<QPushButton*>(b) == nullptr && qobject_cast<QToolButton*>(b) == nullptr))
+                continue;
+            // Only the press is watched: no chooser opens, the window stays.
+            QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+            EXPECT_EQ(druecke(b, QStringLiteral("key Return")), 1) << was << " " << b->objectName().toStdString()
+                                                                   << " " << b->text().toStdString();
+            ++geprueft;
+        }
+        EXPECT_GE(geprueft, 2) << was;
+        d.hide();
+    };
+    hilfe->modalAusfuehren = [&](QDialog& d) { alleKnoepfe(d, "Options"); };
+    EXPECT_TRUE(hilfe->zeigen(QStringLiteral("Optionen")));
+    QTemporaryDir ordner;
+    QFileDialog datei(w.get(), QStringLiteral("t"), ordner.path(), QStringLiteral("*.tpj"));
+    datei.setOption(QFileDialog::DontUseNativeDialog);
+    alleKnoepfe(datei, "file dialog");
+    const auto frage = common::QtMessageBoxes::buildBox(QStringLiteral("?"), common::mb::YesNoCancel,
+        QStringLiteral("t"), w.get());
+    alleKnoepfe(*frage, "question box");
 }
 
 // A search started from the keyboard leaves the focus where it was: Enter on the search button,

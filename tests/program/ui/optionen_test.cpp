@@ -391,19 +391,32 @@ TEST_F(OptionenTest, EveryControlHasANameForAScreenReader)
     }
 }
 
+// What a screen reader reads a field by: the caption that labels it (labelled-by), else its name.
+QString gelesenAls(QWidget* feld)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(feld);
+    const auto beschriftungen = i->relations(QAccessible::Label);
+    return beschriftungen.isEmpty() ? i->text(QAccessible::Name) : beschriftungen.first().first->text(QAccessible::Name);
+}
+
 // In every language each address field is read by a name of its own: the two fields of the name
-// row and of the postcode row too, also where a row's caption is the word for its second field.
+// row and of the postcode row too, also where a row's caption is the word for its second field
+// (a screen reader reads the caption that labels a field before the field's own name).
 TEST_F(OptionenTest, EveryAddressFieldHasANameOfItsOwnInEveryLanguage)
 {
     for (int sprache = 0; sprache < 17; ++sprache) {
         state.Texte.SprachNr = static_cast<qint16>(sprache);
         ui::Optionen& o = oeffnen();
-        QStringList namen;
-        for (QLineEdit* feld : o.TB_Userinfo)
+        QStringList namen, gelesen;
+        for (QLineEdit* feld : o.TB_Userinfo) {
             namen << feld->accessibleName();
-        for (const QString& n : namen) {
-            EXPECT_FALSE(n.trimmed().isEmpty()) << "language " << sprache;
-            EXPECT_EQ(namen.count(n), 1) << "language " << sprache << ": " << n.toStdString();
+            gelesen << gelesenAls(feld);
+        }
+        for (const QStringList& liste : {namen, gelesen}) {
+            for (const QString& n : liste) {
+                EXPECT_FALSE(n.trimmed().isEmpty()) << "language " << sprache;
+                EXPECT_EQ(liste.count(n), 1) << "language " << sprache << ": " << n.toStdString();
+            }
         }
         dlg.reset();
     }
