@@ -380,6 +380,8 @@ void Optionen::Form_Activate()
         // A screen reader reads a field by the caption that labels it before its own name: the
         // caption that names the surname labels the surname's field.
         LA_Name->setBuddy(TB_Userinfo[3]);
+    } else if (LA_Name->buddy() != TB_Userinfo[2]) {
+        LA_Name->setBuddy(TB_Userinfo[2]); // back to the row's first field in another language
     }
 }
 
