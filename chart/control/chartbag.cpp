@@ -105,9 +105,11 @@ try {
     read(QStringLiteral("ClrGrid"), Variant(0.0), [&](const Variant& v) { setClrGrid(colour(v)); });
     read(QStringLiteral("ClrLabels"), Variant(0.0), [&](const Variant& v) { setClrLabels(colour(v)); });
     read(QStringLiteral("ClrScales"), Variant(0.0), [&](const Variant& v) { setClrScales(colour(v)); });
-    // A bag without the key leaves the colour to the chart, as a new control has it.
-    m_clrLabelsSet = m_clrLabelsSet && bag.contains(QStringLiteral("ClrLabels"));
-    m_clrScalesSet = m_clrScalesSet && bag.contains(QStringLiteral("ClrScales"));
+    // A bag without the key leaves the colour to the chart, as a new control has it; so does a
+    // value that cannot be used, which takes the key's default.
+    const auto hostSet = [&](const QString& key) { return bag.contains(key) && !bad.contains(key); };
+    m_clrLabelsSet = m_clrLabelsSet && hostSet(QStringLiteral("ClrLabels"));
+    m_clrScalesSet = m_clrScalesSet && hostSet(QStringLiteral("ClrScales"));
     read(QStringLiteral("GridStyle"), Variant(0.0), [&](const Variant& v) { setGridStyle(v.toInt16()); });
     read(QStringLiteral("Title"), Variant(QStringLiteral("Title")), [&](const Variant& v) { m_title = text(v); });
     read(QStringLiteral("LabX"), Variant(QStringLiteral("X-Axis [1]")), [&](const Variant& v) { m_xLabel = text(v); });

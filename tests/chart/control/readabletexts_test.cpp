@@ -113,3 +113,25 @@ TEST_F(ReadableTexts, AHostsBlackTextsComeBackFromASavedBagAsSet)
         }
     }
 }
+
+// A text colour in a bag that cannot be used is reported and leaves the colour to the chart, as a
+// bag without it does: the texts stay readable on a dark desktop instead of turning black.
+TEST_F(ReadableTexts, ATextColourABagCannotUseLeavesTheColourToTheChart)
+{
+    QApplication::setPalette(textcontrast::darkPalette());
+    // Both backgrounds the desktop's dark control colour, so that black would not read on either.
+    show(0x8000000Fu, 0x8000000Fu, 0u, 0u);
+    VexachartWidget own;
+    own.chart().initNew();
+    own.chart().setClrControlBackGround(0x8000000Fu);
+    own.chart().setClrChartBackGround(0x8000000Fu);
+    const QString stored = own.chart().WriteProperties().toText();
+    ASSERT_FALSE(stored.contains(QStringLiteral("ClrLabels"))) << "a chart of its own colours stores none";
+    for (const char* value : {"abc", "-5", "1e20"}) {
+        const QString text = stored + QStringLiteral("\nClrLabels = %1\nClrScales = %1\n").arg(QLatin1String(value));
+        EXPECT_EQ(w.chart().ReadProperties(PropertyBag::fromText(text)),
+            (QStringList{QStringLiteral("ClrLabels"), QStringLiteral("ClrScales")})) << value;
+        QApplication::processEvents();
+        EXPECT_EQ(unreadable(w), std::vector<std::string>{}) << value;
+    }
+}

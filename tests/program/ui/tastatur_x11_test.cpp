@@ -25,9 +25,21 @@
 
 namespace {
 
+// The window's message boxes, shown as in the program, with the texts they showed.
+struct GezaehlteBoxen : common::QtMessageBoxes {
+    QStringList gezeigt;
+
+protected:
+    int present(const QString& text, int style, const QString& titel) override
+    {
+        gezeigt << text;
+        return QtMessageBoxes::present(text, style, titel);
+    }
+};
+
 struct X11Tastatur : WindowFixture {
     X11Keys keys;
-    common::QtMessageBoxes qtBoxen;
+    GezaehlteBoxen qtBoxen;
 
     std::unique_ptr<ui::Hilfsfenster> hilfe;
 
@@ -267,3 +279,74 @@ TEST_F(X11Tastatur, TabFromTheLastInputReachesTheHeatLoadField)
     EXPECT_TRUE(keys.type(w.get(), QStringLiteral("shift+Tab")));
     EXPECT_EQ(QApplication::focusWidget(), w->TB_T_Umgebung);
 }
+
+namespace {
+
+// Tab and Shift+Tab take what was typed into a field once, before the next control is chosen: a
+// message the value brings comes once, and the focus goes on to the next control that is on.
+TEST_F(X11Tastatur, TabTakesATypedValueOnceAndGoesOn)
+{
+    struct Fall {
+        const char* name;
+        QLineEdit* feld;
+        const char* tasten;
+        bool meldung; // the value brings a message, answered with Enter
+        QWidget* danach;
+        std::function<bool()> genommen;
+    };
+    const Fall faelle[] = {
+        {"ambient above inlet", w->TB_T_Umgebung, "7 0 Tab", true, w->OBox_DCD,
+            [&] { return k().T_Umgebung == 70 && !w->TB_KLeistung->isEnabled(); }},
+        {"ambient back below inlet, Shift+Tab", w->TB_T_Umgebung, "3 0 shift+Tab", false, w->TB_T_in,
+            [&] { return k().T_Umgebung == 30 && w->TB_KLeistung->isEnabled(); }},
+        {"a flow too low for any size", w->TB_Durchfluss, "0 period 1 Tab", true, w->TB_T_in,
+            [&] { return k().Durchfluss == 0.1; }},
+        {"the flow again", w->TB_Durchfluss, "5 0 Tab", false, w->TB_T_in, [&] { return k().Durchfluss == 50; }},
+        {"the heat load itself", w->TB_KLeistung, "2 Tab", false, w->CB_Leistung_d_TempA,
+            [&] { return k().KLeistung == 2000 && w->TB_Kuehlertyp->text() != QLatin1String("---"); }},
+    };
+    for (const Fall& f : faelle) {
+        f.feld->setFocus();
+        ASSERT_TRUE(waitUntil([&] { return f.feld->hasFocus(); }, 3000, "the field has the focus")) << f.name;
+        qtBoxen.gezeigt.clear();
+        if (f.meldung)
+            keys.intoNextDialog(QStringLiteral("Return"));
+        EXPECT_TRUE(keys.type(w.get(), QStringLiteral("ctrl+a ") + QLatin1String(f.tasten)));
+        if (f.meldung) {
+            EXPECT_TRUE(waitUntil([&] { return keys.dialogAnswered(); }, 20000, "the message was shown and answered"))
+                << f.name;
+        }
+        X11Keys::settle();
+        EXPECT_EQ(qtBoxen.gezeigt.size(), f.meldung ? 1 : 0) << f.name << ": " << qtBoxen.gezeigt.join(" | ").toStdString();
+        EXPECT_TRUE(f.genommen()) << f.name;
+        EXPECT_EQ(QApplication::focusWidget(), f.danach)
+            << f.name << ": focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-");
+    }
+}
+
+// A typed field left by a click takes its value as Tab does; a field passed by Tab without a
+// change starts no search.
+TEST_F(X11Tastatur, AFieldLeftByAClickTakesItsValueAndAnUntouchedOneNoSearch)
+{
+    const QString vorher = w->TB_T_out->text();
+    w->TB_Durchfluss->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return w->TB_Durchfluss->hasFocus(); }, 3000, "the flow field has the focus"));
+    EXPECT_TRUE(keys.type(w.get(), QStringLiteral("ctrl+a 7 0")));
+    const QPoint mitte = w->TB_T_in->mapTo(w.get(), w->TB_T_in->rect().center());
+    EXPECT_TRUE(xdotoolAnFenster(w.get(), {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(w->winId()),
+        QString::number(mitte.x()), QString::number(mitte.y()), QStringLiteral("click"), QStringLiteral("1")}));
+    EXPECT_TRUE(waitUntil([&] { return w->TB_T_in->hasFocus(); }, 5000, "the click moved the focus"));
+    EXPECT_EQ(k().Durchfluss, 70);
+    EXPECT_NE(w->TB_T_out->text(), vorher) << "the search ran with the new flow";
+
+    // A search rewrites the result; a mark in its place shows whether one ran.
+    w->TB_T_out->setText(QStringLiteral("unchanged"));
+    w->TB_Durchfluss->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return w->TB_Durchfluss->hasFocus(); }, 3000, "the flow field has the focus"));
+    EXPECT_TRUE(keys.type(w.get(), QStringLiteral("Tab Tab Tab shift+Tab")));
+    EXPECT_EQ(QApplication::focusWidget(), w->TB_T_Umgebung);
+    EXPECT_EQ(w->TB_T_out->text(), QStringLiteral("unchanged"));
+    EXPECT_TRUE(qtBoxen.gezeigt.isEmpty()) << qtBoxen.gezeigt.join(" | ").toStdString();
+}
+
+} // namespace
