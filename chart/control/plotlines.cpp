@@ -241,6 +241,15 @@ void PixelBands::fillRect(const QRect& rect, const QColor& colour)
 void PixelBands::add(int left, int top, int right, int bottom, quint32 value)
 {
     m_pending = true;
+    std::vector<Write>& topBand = m_bands[static_cast<size_t>(top / m_bandRows)];
+    if (top == bottom && !topBand.empty()) {
+        // The pixels of a flat line come one after the other along a row: they make one run.
+        Write& last = topBand.back();
+        if (last.top == top && last.bottom == top && last.right + 1 == left && last.value == value) {
+            last.right = right;
+            return;
+        }
+    }
     for (int band = top / m_bandRows; band <= bottom / m_bandRows; ++band) {
         const int first = band * m_bandRows;
         m_bands[static_cast<size_t>(band)].push_back({left, std::max(top, first), right, std::min(bottom, first + m_bandRows - 1), value});
