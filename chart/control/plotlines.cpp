@@ -169,7 +169,7 @@ bool writeSlantedLine(const DirectTarget& t, const Writes& writes, const QLineF&
 template <class Writes>
 bool writePoint(const DirectTarget& t, const Writes& writes, const QLineF& l, QSize image)
 {
-    if (l.p1() != l.p2() || !(l.x1() >= 0.0 && l.x1() <= image.width() - 1.0 && l.y1() >= 0.0 && l.y1() <= image.height() - 1.0))
+    if (l.x1() != l.x2() || l.y1() != l.y2() || !(l.x1() >= 0.0 && l.x1() <= image.width() - 1.0 && l.y1() >= 0.0 && l.y1() <= image.height() - 1.0))
         return false;
     const int x = (static_cast<int>(l.x1() * 64.0) + 32) >> 6;
     const int y = (static_cast<int>(l.y1() * 64.0) + 32) >> 6;
@@ -210,16 +210,18 @@ void fillColumnSpans(const DirectTarget& t, const std::vector<ColumnSpan>& spans
 
 } // namespace
 
-PixelBands::PixelBands(QPainter& painter) : m_painter(painter)
+PixelBands::PixelBands(QPainter& painter, qsizetype cachedBytes) : m_painter(painter)
 {
     QImage* image = writableImage(painter);
-    if (!image)
+    if (!image || image->sizeInBytes() <= cachedBytes)
         return;
     m_bits = image->bits();
     m_bytesPerLine = image->bytesPerLine();
-    // About half a megabyte of picture a band: it stays in the cache of one core while written.
-    m_bandRows = static_cast<int>(std::clamp<qsizetype>((qsizetype(1) << 19) / m_bytesPerLine, 8, 256));
-    m_bands.resize(static_cast<size_t>((image->height() + m_bandRows - 1) / m_bandRows));
+    // About half a megabyte of picture a band (a power of two rows): it stays in the cache of one
+    // core while written.
+    while (m_bandShift < 8 && (m_bytesPerLine << (m_bandShift + 1)) <= (qsizetype(1) << 19))
+        ++m_bandShift;
+    m_bands.resize(static_cast<size_t>(((image->height() - 1) >> m_bandShift) + 1));
 }
 
 PixelBands::~PixelBands() { flush(); }
@@ -230,7 +232,7 @@ void PixelBands::fillRect(const QRect& rect, const QColor& colour)
     const std::optional<ImageTarget> target = active() && value && rect.isValid() ? imageTarget(m_painter) : std::nullopt;
     if (!target) {
         flush();
-        fillOpaque(m_painter, rect, colour);
+        m_painter.fillRect(rect, colour);
         return;
     }
     const QRect r = rect & target->clip;
@@ -241,7 +243,7 @@ void PixelBands::fillRect(const QRect& rect, const QColor& colour)
 void PixelBands::add(int left, int top, int right, int bottom, quint32 value)
 {
     m_pending = true;
-    std::vector<Write>& topBand = m_bands[static_cast<size_t>(top / m_bandRows)];
+    std::vector<Write>& topBand = m_bands[static_cast<size_t>(top >> m_bandShift)];
     if (top == bottom && !topBand.empty()) {
         // The pixels of a flat line come one after the other along a row: they make one run.
         Write& last = topBand.back();
@@ -250,9 +252,9 @@ void PixelBands::add(int left, int top, int right, int bottom, quint32 value)
             return;
         }
     }
-    for (int band = top / m_bandRows; band <= bottom / m_bandRows; ++band) {
-        const int first = band * m_bandRows;
-        m_bands[static_cast<size_t>(band)].push_back({left, std::max(top, first), right, std::min(bottom, first + m_bandRows - 1), value});
+    for (int band = top >> m_bandShift; band <= bottom >> m_bandShift; ++band) {
+        const int first = band << m_bandShift;
+        m_bands[static_cast<size_t>(band)].push_back({left, std::max(top, first), right, std::min(bottom, first + (1 << m_bandShift) - 1), value});
     }
 }
 

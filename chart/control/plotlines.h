@@ -14,10 +14,13 @@ namespace vexachart {
 // they were asked for: the background, the grid and the plots of a large picture are written
 // while each band is in the cache, where one after the other each would fetch every line of the
 // picture again (a vertical line one cache line per row). On any other device it writes nothing
-// itself. What the painter draws must not come between a write and the flush that does it.
+// itself, nor on a picture of at most cachedBytes, small enough to stay in the cache, where the
+// painter is as quick. What the painter draws must not come between a write and the flush that
+// does it.
 class PixelBands {
 public:
-    explicit PixelBands(QPainter& painter);
+    static constexpr qsizetype CachedBytes = qsizetype(1) << 22;
+    explicit PixelBands(QPainter& painter, qsizetype cachedBytes = CachedBytes);
     ~PixelBands();
     PixelBands(const PixelBands&) = delete;
     PixelBands& operator=(const PixelBands&) = delete;
@@ -40,7 +43,7 @@ private:
     QPainter& m_painter;
     uchar* m_bits = nullptr;
     qsizetype m_bytesPerLine = 0;
-    int m_bandRows = 64;
+    int m_bandShift = 3; // a band has 1 << m_bandShift rows
     bool m_pending = false;
     std::vector<std::vector<Write>> m_bands;
 };

@@ -2,6 +2,9 @@
 #include <QImage>
 #include <QRegion>
 #include <algorithm>
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 namespace vexachart {
 
@@ -49,7 +52,7 @@ std::optional<quint32> opaquePixel(const QColor& colour)
 
 void fillPixels(quint32* first, int count, quint32 value)
 {
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#if defined(__x86_64__) && defined(__GNUC__)
     // A string store of a long run writes whole cache lines without reading them first and leaves
     // them in the cache for what is drawn over the background next.
     if (count >= 64) {
@@ -58,6 +61,10 @@ void fillPixels(quint32* first, int count, quint32 value)
         asm volatile("rep stosl" : "+D"(to), "+c"(n) : "a"(value) : "memory");
         return;
     }
+    // A short one goes four pixels at a time.
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    for (; count >= 4; count -= 4, first += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(first), four);
 #endif
     std::fill_n(first, std::max(count, 0), value);
 }
@@ -67,19 +74,6 @@ void fillTargetRect(const ImageTarget& t, const QRect& r, quint32 value)
     uchar* row = t.bits + static_cast<qsizetype>(r.top()) * t.bytesPerLine + static_cast<qsizetype>(r.left()) * 4;
     for (int y = r.top(); y <= r.bottom(); ++y, row += t.bytesPerLine)
         fillPixels(reinterpret_cast<quint32*>(row), r.width(), value);
-}
-
-void fillOpaque(QPainter& painter, const QRect& rect, const QColor& colour)
-{
-    const std::optional<quint32> value = opaquePixel(colour);
-    const std::optional<ImageTarget> target = value && rect.isValid() ? imageTarget(painter) : std::nullopt;
-    if (!target) {
-        painter.fillRect(rect, colour);
-        return;
-    }
-    const QRect r = rect & target->clip;
-    if (!r.isEmpty())
-        fillTargetRect(*target, r, *value);
 }
 
 } // namespace vexachart

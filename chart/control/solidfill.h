@@ -37,8 +37,4 @@ void fillPixels(quint32* first, int count, quint32 value);
 // Sets the pixels of the rectangle (already clipped to the target) to the value.
 void fillTargetRect(const ImageTarget& target, const QRect& rect, quint32 value);
 
-// The pixels of painter.fillRect(rect, colour): written directly where the painter and the colour
-// allow, else by the painter.
-void fillOpaque(QPainter& painter, const QRect& rect, const QColor& colour);
-
 } // namespace vexachart

@@ -63,9 +63,10 @@ const std::vector<PainterSetup>& painterSetups()
 
 } // namespace
 
-// A rectangle filled directly has exactly the pixels of the painter's fill, with any painter state
-// and colour: written straight into 32-bit images where the painter sets pixels one for one, handed
-// to the painter otherwise. Widths below and above the long-run store, edges off the picture.
+// A rectangle filled through bands has exactly the pixels of the painter's fill, with any painter
+// state and colour: written straight into 32-bit images where the painter sets pixels one for one,
+// handed to the painter otherwise. Widths below and above the long-run store, edges off the
+// picture. The bands take any picture here, however small.
 TEST(SolidFill, SamePixelsAsThePaintersFill)
 {
     const QSize size(83, 47);
@@ -97,7 +98,9 @@ TEST(SolidFill, SamePixelsAsThePaintersFill)
                     {
                         QPainter p(&actual);
                         s.apply(p);
-                        fillOpaque(p, r, colour);
+                        PixelBands bands(p, 0);
+                        EXPECT_EQ(bands.active(), format != QImage::Format_ARGB32);
+                        bands.fillRect(r, colour);
                     }
                     EXPECT_EQ(differingPixels(expected, actual), 0);
                 }
@@ -125,7 +128,9 @@ TEST(SolidFill, OtherDevicesAreFilledByThePainter)
     const QImage expected = played([&](QPainter& p) { p.fillRect(r, colour); });
     const QImage actual = played([&](QPainter& p) {
         EXPECT_FALSE(imageTarget(p).has_value());
-        fillOpaque(p, r, colour);
+        PixelBands bands(p, 0);
+        EXPECT_FALSE(bands.active());
+        bands.fillRect(r, colour);
     });
     EXPECT_EQ(differingPixels(expected, actual), 0);
     EXPECT_EQ(QColor(actual.pixel(10, 10)), colour);
@@ -137,8 +142,9 @@ TEST(SolidFill, OtherDevicesAreFilledByThePainter)
 // fill, a wide pen), and a state that forbids direct writes.
 TEST(PixelBands, WritesKeptBackHaveThePaintersPixelsInOrder)
 {
-    // Wide enough that a band holds a few dozen rows, so the picture has several.
-    const QSize size(4111, 211);
+    // Large enough to be written in bands, wide enough that a band holds a few dozen rows, so the
+    // picture has several.
+    const QSize size(4111, 301);
     std::vector<QLineF> grid;
     for (int x = 5; x < size.width(); x += 97)
         grid.emplace_back(x + 0.5, 0.0, x + 0.5, size.height() - 1.0);
@@ -171,7 +177,7 @@ TEST(PixelBands, WritesKeptBackHaveThePaintersPixelsInOrder)
     };
     const QPen thin(QColor(20, 90, 200), 0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     const std::vector<Step> steps = {
-        fill(QRect(0, 0, 4111, 211), QColor(240, 240, 240)),
+        fill(QRect(0, 0, 4111, 301), QColor(240, 240, 240)),
         fill(QRect(40, 20, 3900, 170), QColor(61, 186, 239)),
         lines(grid, QPen(QColor(128, 128, 128), 0), QRect(40, 20, 3900, 170)),
         lines(curve, thin, QRect(40, 20, 3900, 170)),
@@ -180,7 +186,7 @@ TEST(PixelBands, WritesKeptBackHaveThePaintersPixelsInOrder)
         fill(QRect(500, 30, 700, 100), QColor(255, 0, 0, 100)),
         lines(curve, QPen(QColor(90, 0, 90), 3), QRect()),
         fill(QRect(1000, 60, 2000, 90), QColor(250, 250, 0)),
-        lines(grid, QPen(QColor(10, 10, 10), 0), QRect(1500, 0, 400, 211)),
+        lines(grid, QPen(QColor(10, 10, 10), 0), QRect(1500, 0, 400, 301)),
         {[](QPainter& p) { p.translate(0.5, 0); }, [](QPainter& p, PixelBands&) { p.translate(0.5, 0); }},
         lines(steep, QPen(QColor(0, 0, 0), 0), QRect()),
         fill(QRect(3000, 150, 40, 40), QColor(0, 0, 255)),
