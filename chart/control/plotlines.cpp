@@ -137,11 +137,22 @@ bool writeSlantedLine(const DirectTarget& t, const Writes& writes, const QLineF&
         return true;
     across += ((static_cast<qint64>(along) << 6) + (step > 0 ? 32 : 0) - a1) * step >> 6;
     if (!steep) {
+        // Columns along, rows across: each row's run of columns, clipped, is written at once.
+        int row = static_cast<int>(across >> 16), first = along;
+        auto flushRow = [&](int last) {
+            const int from = std::max(first, t.clip.left()), to = std::min(last, t.clip.right());
+            if (row >= t.clip.top() && row <= t.clip.bottom() && from <= to)
+                writes.row(row, from, to);
+        };
         for (; along < alongEnd; ++along, across += step) {
-            const int x = along, y = static_cast<int>(across >> 16);
-            if (t.clip.contains(x, y))
-                writes.pixel(x, y);
+            const int y = static_cast<int>(across >> 16);
+            if (y != row) {
+                flushRow(along - 1);
+                row = y;
+                first = along;
+            }
         }
+        flushRow(alongEnd - 1);
         return true;
     }
     // Rows along, columns across: collect each column's run of rows, clipped.
@@ -173,7 +184,7 @@ bool writePoint(const DirectTarget& t, const Writes& writes, const QLineF& l, QS
         return false;
     const int x = (static_cast<int>(l.x1() * 64.0) + 32) >> 6;
     const int y = (static_cast<int>(l.y1() * 64.0) + 32) >> 6;
-    if (t.clip.contains(x, y))
+    if (x >= t.clip.left() && x <= t.clip.right() && y >= t.clip.top() && y <= t.clip.bottom())
         writes.pixel(x, y);
     return true;
 }
