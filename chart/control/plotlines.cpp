@@ -232,10 +232,22 @@ PixelBands::PixelBands(QPainter& painter, qsizetype cachedBytes) : m_painter(pai
     // core while written.
     while (m_bandShift < 8 && (m_bytesPerLine << (m_bandShift + 1)) <= (qsizetype(1) << 19))
         ++m_bandShift;
+    m_bands.swap(spareBands());
     m_bands.resize(static_cast<size_t>(((image->height() - 1) >> m_bandShift) + 1));
 }
 
-PixelBands::~PixelBands() { flush(); }
+PixelBands::~PixelBands()
+{
+    flush();
+    if (active())
+        spareBands().swap(m_bands);
+}
+
+std::vector<std::vector<PixelBands::Write>>& PixelBands::spareBands()
+{
+    thread_local std::vector<std::vector<Write>> spare;
+    return spare;
+}
 
 void PixelBands::fillRect(const QRect& rect, const QColor& colour)
 {

@@ -40,6 +40,9 @@ private:
         int left, top, right, bottom;
         quint32 value;
     };
+    // The band lists of the last bands on this thread, kept with their room for the next redraw.
+    static std::vector<std::vector<Write>>& spareBands();
+
     QPainter& m_painter;
     uchar* m_bits = nullptr;
     qsizetype m_bytesPerLine = 0;

@@ -42,8 +42,9 @@ QPen scaledPen(const RenderInput& in, const QColor& c, int screenPixels, Qt::Pen
 }
 
 // A rectangle outline in the pen's colour covering exactly the rectangle's outermost pixels, as
-// four solid fills (the fastest path), the given number of pixels thick inwards.
-void outline(QPainter& p, const QRect& r, int thickness = 1)
+// four solid fills (the fastest path), the given number of pixels thick inwards; kept back in the
+// bands where given.
+void outline(QPainter& p, const QRect& r, int thickness = 1, PixelBands* bands = nullptr)
 {
     const QColor c = p.pen().color();
     const int t = std::max(1, thickness);
@@ -55,14 +56,20 @@ void outline(QPainter& p, const QRect& r, int thickness = 1)
             QLineF(left, top, left, bottom), QLineF(right, top, right, bottom)};
         const QPen saved = p.pen();
         p.setPen(QPen(c, 0));
-        drawPlotLines(p, sides, 4);
+        drawPlotLines(p, sides, 4, bands);
         p.setPen(saved);
         return;
     }
-    p.fillRect(QRect(r.left(), r.top(), r.width(), t), c);
-    p.fillRect(QRect(r.left(), r.bottom() + 1 - t, r.width(), t), c);
-    p.fillRect(QRect(r.left(), r.top(), t, r.height()), c);
-    p.fillRect(QRect(r.right() + 1 - t, r.top(), t, r.height()), c);
+    const auto fill = [&](const QRect& side) {
+        if (bands)
+            bands->fillRect(side, c);
+        else
+            p.fillRect(side, c);
+    };
+    fill(QRect(r.left(), r.top(), r.width(), t));
+    fill(QRect(r.left(), r.bottom() + 1 - t, r.width(), t));
+    fill(QRect(r.left(), r.top(), t, r.height()));
+    fill(QRect(r.right() + 1 - t, r.top(), t, r.height()));
 }
 
 // Width of the output picture's frame lines around the plot area and the scale strips.
@@ -496,17 +503,13 @@ QRegion controlBackground(const RenderInput& in, const ChartAreas& a)
     return QRegion(QRect(QPoint(0, 0), in.size)).subtracted(a.chart);
 }
 
-// Everything drawn after the plots: the frames, the legend, the titles, the turned label and the
-// control's border.
-void drawSurroundings(QPainter& p, const RenderInput& in, const ChartAreas& a)
+// The frames round the areas: on screen a thin line around the plot area and the chart, in the
+// output the framed picture.
+void drawFrames(QPainter& p, const RenderInput& in, const ChartAreas& a, PixelBands* bands = nullptr)
 {
-    const Vexachart& c = *in.chart;
-    const ChartLayout& l = in.scene->layout;
-    const double tpp = in.twipsPerPixel;
     const QRect& g = a.graph;
     const QRect& xs = a.xScale;
     const QRect& ys = a.yScale;
-    // Frames: on screen a thin line around the areas, in the output the framed picture.
     const QColor scales = in.colours.frame;
     if (in.output) {
         p.setPen(scaledPen(in, scales, 2));
@@ -516,9 +519,37 @@ void drawSurroundings(QPainter& p, const RenderInput& in, const ChartAreas& a)
         p.drawRect(QRect(ys.topLeft(), QPoint(ys.right() + g.width(), xs.bottom())));
     } else {
         p.setPen(QPen(scales, 0));
-        outline(p, g);
-        outline(p, toPixels(l.border, tpp));
+        outline(p, g, 1, bands);
+        outline(p, toPixels(in.scene->layout.border, in.twipsPerPixel), 1, bands);
     }
+}
+
+// Whether the screen frames lie apart from the rectangles the scale labels and tick marks are cut
+// at, so that it makes no difference whether they are drawn before or after them.
+bool framesApartFrom(const RenderInput& in, const ChartAreas& a, const QRect& xClip, const QRect& yClip)
+{
+    if (in.output)
+        return false;
+    for (const QRect& r : {a.graph, toPixels(in.scene->layout.border, in.twipsPerPixel)}) {
+        const QRect sides[4] = {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+            QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())};
+        for (const QRect& side : sides)
+            if (side.intersects(xClip) || side.intersects(yClip))
+                return false;
+    }
+    return true;
+}
+
+// Everything drawn after the plots: the frames (unless drawn already), the legend, the titles, the
+// turned label and the control's border.
+void drawSurroundings(QPainter& p, const RenderInput& in, const ChartAreas& a, bool frames = true)
+{
+    const Vexachart& c = *in.chart;
+    const ChartLayout& l = in.scene->layout;
+    const double tpp = in.twipsPerPixel;
+    const QRect& xs = a.xScale;
+    if (frames)
+        drawFrames(p, in, a);
     if (l.legendVisible && c.ShowLegend())
         drawLegend(p, in, toPixels(l.legend, tpp));
     p.setPen(in.colours.labelText);
@@ -556,13 +587,21 @@ void paintChart(QPainter& p, const RenderInput& in)
     for (const QRect& r : a.chart)
         bands.fillRect(r, chartBack);
     const TickPositions ticks = tickPositions(in, client);
+    bool framesDrawn = false;
     if (in.flashMessage.isEmpty()) {
         drawGrid(p, in, client, ticks, bands);
         // The plots lie in the plot area, the labels in the strips: where the two do not meet the
-        // plots go before the labels, with the grid and the background.
-        const bool apart = !client.intersects(xLabelClip(in, a.xScale)) && !client.intersects(yLabelClip(in, a.yScale));
-        if (apart)
+        // plots go before the labels, with the grid and the background, and so do the frames where
+        // they do not meet the labels either.
+        const QRect xClip = xLabelClip(in, a.xScale);
+        const QRect yClip = yLabelClip(in, a.yScale);
+        const bool apart = !client.intersects(xClip) && !client.intersects(yClip);
+        if (apart) {
             drawPlots(p, in, client, bands);
+            framesDrawn = framesApartFrom(in, a, xClip, yClip);
+            if (framesDrawn)
+                drawFrames(p, in, a, &bands);
+        }
         bands.flush();
         drawScaleLabels(p, in, a.xScale, a.yScale, ticks);
         if (!apart)
@@ -576,7 +615,7 @@ void paintChart(QPainter& p, const RenderInput& in)
         p.drawText(client, Qt::AlignCenter, in.flashMessage);
     }
     bands.flush();
-    drawSurroundings(p, in, a);
+    drawSurroundings(p, in, a, !framesDrawn);
 }
 
 void paintSurroundings(QPainter& p, const RenderInput& in)
