@@ -29,7 +29,6 @@ std::optional<ImageTarget> imageTarget(QPainter& p)
         || p.opacity() != 1.0 || !p.combinedTransform().isIdentity())
         return std::nullopt;
     ImageTarget t;
-    t.size = image->size();
     t.clip = image->rect();
     if (p.hasClipping()) {
         const QRegion region = p.clipRegion();
@@ -67,13 +66,6 @@ void fillPixels(quint32* first, int count, quint32 value)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(first), four);
 #endif
     std::fill_n(first, std::max(count, 0), value);
-}
-
-void fillTargetRect(const ImageTarget& t, const QRect& r, quint32 value)
-{
-    uchar* row = t.bits + static_cast<qsizetype>(r.top()) * t.bytesPerLine + static_cast<qsizetype>(r.left()) * 4;
-    for (int y = r.top(); y <= r.bottom(); ++y, row += t.bytesPerLine)
-        fillPixels(reinterpret_cast<quint32*>(row), r.width(), value);
 }
 
 } // namespace vexachart

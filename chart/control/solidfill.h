@@ -16,7 +16,6 @@ namespace vexachart {
 struct ImageTarget {
     uchar* bits = nullptr;
     qsizetype bytesPerLine = 0;
-    QSize size;
     QRect clip;
 };
 
@@ -33,8 +32,5 @@ std::optional<quint32> opaquePixel(const QColor& colour);
 
 // Sets count pixels from the first on to the value.
 void fillPixels(quint32* first, int count, quint32 value);
-
-// Sets the pixels of the rectangle (already clipped to the target) to the value.
-void fillTargetRect(const ImageTarget& target, const QRect& rect, quint32 value);
 
 } // namespace vexachart
