@@ -1,4 +1,5 @@
 #include "chart/control/plotlines.h"
+#include "chart/control/solidfill.h"
 #include <QImage>
 #include <QRegion>
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace vexachart {
 namespace {
 
 // Where one-pixel spans can go straight into the image: an opaque solid cosmetic pen with end
-// caps, no antialiasing, source-over, no transform and at most a rectangular clip.
+// caps on an image the painter sets pixel for pixel.
 struct DirectTarget {
     uchar* bits = nullptr;
     qsizetype bytesPerLine = 0;
@@ -21,35 +22,34 @@ struct DirectTarget {
 
 std::optional<DirectTarget> directTarget(QPainter& p)
 {
-    QPaintDevice* device = p.device();
-    if (!device || device->devType() != QInternal::Image)
-        return std::nullopt;
-    auto* image = static_cast<QImage*>(device);
-    if ((image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
-        || image->devicePixelRatio() != 1.0)
-        return std::nullopt;
     const QPen& pen = p.pen();
-    const QColor colour = pen.color();
     if (pen.style() != Qt::SolidLine || pen.widthF() != 0.0 || pen.capStyle() == Qt::FlatCap
-        || pen.brush().style() != Qt::SolidPattern || colour.spec() != QColor::Rgb || colour.alpha() != 255)
+        || pen.brush().style() != Qt::SolidPattern)
         return std::nullopt;
-    if (p.testRenderHint(QPainter::Antialiasing) || p.compositionMode() != QPainter::CompositionMode_SourceOver
-        || p.opacity() != 1.0 || !p.combinedTransform().isIdentity())
+    const std::optional<quint32> colour = opaquePixel(pen.color());
+    const std::optional<ImageTarget> image = colour ? imageTarget(p) : std::nullopt;
+    if (!image)
         return std::nullopt;
-    DirectTarget t;
-    t.clip = image->rect();
-    if (p.hasClipping()) {
-        const QRegion region = p.clipRegion();
-        if (region.rectCount() != 1)
-            return std::nullopt;
-        t.clip &= region.boundingRect();
-    }
-    // The painter has detached the image when it began, so this is the buffer it paints into.
-    t.bits = image->bits();
-    t.bytesPerLine = image->bytesPerLine();
-    t.colour = colour.rgba();
-    return t;
+    return DirectTarget{image->bits, image->bytesPerLine, image->clip, *colour};
 }
+
+// Where the pixels of lines go: into the image at once, or kept back in bands.
+struct ImmediateWrites {
+    const DirectTarget& t;
+    void row(int y, int first, int last) const
+    {
+        auto* pixel = reinterpret_cast<quint32*>(t.bits + static_cast<qsizetype>(y) * t.bytesPerLine) + first;
+        std::fill(pixel, pixel + (last - first + 1), t.colour);
+    }
+    void pixel(int x, int y) const { reinterpret_cast<quint32*>(t.bits + static_cast<qsizetype>(y) * t.bytesPerLine)[x] = t.colour; }
+};
+
+struct BandedWrites {
+    PixelBands& bands;
+    quint32 colour;
+    void row(int y, int first, int last) const { bands.add(first, y, last, y, colour); }
+    void pixel(int x, int y) const { bands.add(x, y, x, y, colour); }
+};
 
 // A vertical run of pixels in one column, already clipped: rows first to last.
 struct ColumnSpan {
@@ -63,7 +63,8 @@ struct ColumnSpan {
 // along the segment the pixels from the one holding the first end to the one holding the other
 // are set, across it in the pixel holding the segment's position. False leaves the segment to the
 // painter: slanted, zero length, shorter than the fixed-point step, or far off the image.
-bool writeStraightSpan(const DirectTarget& t, const QLineF& l, QSize image, std::vector<ColumnSpan>& columns)
+template <class Writes>
+bool writeStraightSpan(const DirectTarget& t, const Writes& writes, const QLineF& l, QSize image, std::vector<ColumnSpan>& columns)
 {
     const bool vertical = l.x1() == l.x2();
     if (!vertical && l.y1() != l.y2())
@@ -96,8 +97,7 @@ bool writeStraightSpan(const DirectTarget& t, const QLineF& l, QSize image, std:
         columns.push_back({line, first, last});
         return true;
     }
-    auto* pixel = reinterpret_cast<quint32*>(t.bits + static_cast<qsizetype>(line) * t.bytesPerLine) + first;
-    std::fill(pixel, pixel + (last - first + 1), t.colour);
+    writes.row(line, first, last);
     return true;
 }
 
@@ -107,7 +107,8 @@ bool writeStraightSpan(const DirectTarget& t, const QLineF& l, QSize image, std:
 // moved on half a pixel, one pixel per row (column) at the position a 16.16 fixed-point step
 // reaches. Steep segments join the column spans, one run per column they cross. False leaves
 // the segment to the painter: a point, or ends outside the picture.
-bool writeSlantedLine(const DirectTarget& t, const QLineF& l, QSize image, std::vector<ColumnSpan>& columns)
+template <class Writes>
+bool writeSlantedLine(const DirectTarget& t, const Writes& writes, const QLineF& l, QSize image, std::vector<ColumnSpan>& columns)
 {
     const auto within = [](double v, int extent) { return v >= 0.0 && v <= extent - 1.0; };
     if (l.p1() == l.p2() || !within(l.x1(), image.width()) || !within(l.x2(), image.width()) || !within(l.y1(), image.height())
@@ -136,11 +137,22 @@ bool writeSlantedLine(const DirectTarget& t, const QLineF& l, QSize image, std::
         return true;
     across += ((static_cast<qint64>(along) << 6) + (step > 0 ? 32 : 0) - a1) * step >> 6;
     if (!steep) {
+        // Columns along, rows across: each row's run of columns, clipped, is written at once.
+        int row = static_cast<int>(across >> 16), first = along;
+        auto flushRow = [&](int last) {
+            const int from = std::max(first, t.clip.left()), to = std::min(last, t.clip.right());
+            if (row >= t.clip.top() && row <= t.clip.bottom() && from <= to)
+                writes.row(row, from, to);
+        };
         for (; along < alongEnd; ++along, across += step) {
-            const int x = along, y = static_cast<int>(across >> 16);
-            if (t.clip.contains(x, y))
-                reinterpret_cast<quint32*>(t.bits + static_cast<qsizetype>(y) * t.bytesPerLine)[x] = t.colour;
+            const int y = static_cast<int>(across >> 16);
+            if (y != row) {
+                flushRow(along - 1);
+                row = y;
+                first = along;
+            }
         }
+        flushRow(alongEnd - 1);
         return true;
     }
     // Rows along, columns across: collect each column's run of rows, clipped.
@@ -159,6 +171,21 @@ bool writeSlantedLine(const DirectTarget& t, const QLineF& l, QSize image, std::
         }
     }
     flush(alongEnd - 1);
+    return true;
+}
+
+// Writes a segment of zero length inside the picture as the painter draws it, whatever the caps:
+// the one pixel nearest to the point taken to 26.6 fixed point (truncated). False leaves any
+// other segment to the other writers, and a point off the picture to the painter.
+template <class Writes>
+bool writePoint(const DirectTarget& t, const Writes& writes, const QLineF& l, QSize image)
+{
+    if (l.x1() != l.x2() || l.y1() != l.y2() || !(l.x1() >= 0.0 && l.x1() <= image.width() - 1.0 && l.y1() >= 0.0 && l.y1() <= image.height() - 1.0))
+        return false;
+    const int x = (static_cast<int>(l.x1() * 64.0) + 32) >> 6;
+    const int y = (static_cast<int>(l.y1() * 64.0) + 32) >> 6;
+    if (x >= t.clip.left() && x <= t.clip.right() && y >= t.clip.top() && y <= t.clip.bottom())
+        writes.pixel(x, y);
     return true;
 }
 
@@ -194,12 +221,94 @@ void fillColumnSpans(const DirectTarget& t, const std::vector<ColumnSpan>& spans
 
 } // namespace
 
-void drawPlotLines(QPainter& painter, const QLineF* lines, int count)
+PixelBands::PixelBands(QPainter& painter, qsizetype cachedBytes) : m_painter(painter)
+{
+    QImage* image = writableImage(painter);
+    if (!image || image->sizeInBytes() <= cachedBytes)
+        return;
+    m_bits = image->bits();
+    m_bytesPerLine = image->bytesPerLine();
+    // About half a megabyte of picture a band (a power of two rows): it stays in the cache of one
+    // core while written.
+    while (m_bandShift < 8 && (m_bytesPerLine << (m_bandShift + 1)) <= (qsizetype(1) << 19))
+        ++m_bandShift;
+    m_bands.swap(spareBands());
+    m_bands.resize(static_cast<size_t>(((image->height() - 1) >> m_bandShift) + 1));
+}
+
+PixelBands::~PixelBands()
+{
+    flush();
+    if (active())
+        spareBands().swap(m_bands);
+}
+
+std::vector<std::vector<PixelBands::Write>>& PixelBands::spareBands()
+{
+    thread_local std::vector<std::vector<Write>> spare;
+    return spare;
+}
+
+void PixelBands::fillRect(const QRect& rect, const QColor& colour)
+{
+    const std::optional<quint32> value = opaquePixel(colour);
+    const std::optional<ImageTarget> target = active() && value && rect.isValid() ? imageTarget(m_painter) : std::nullopt;
+    if (!target) {
+        flush();
+        m_painter.fillRect(rect, colour);
+        return;
+    }
+    const QRect r = rect & target->clip;
+    if (!r.isEmpty())
+        add(r.left(), r.top(), r.right(), r.bottom(), *value);
+}
+
+void PixelBands::add(int left, int top, int right, int bottom, quint32 value)
+{
+    m_pending = true;
+    std::vector<Write>& topBand = m_bands[static_cast<size_t>(top >> m_bandShift)];
+    if (top == bottom && !topBand.empty()) {
+        // The pixels of a flat line come one after the other along a row: they make one run.
+        Write& last = topBand.back();
+        if (last.top == top && last.bottom == top && last.right + 1 == left && last.value == value) {
+            last.right = right;
+            return;
+        }
+    }
+    for (int band = top >> m_bandShift; band <= bottom >> m_bandShift; ++band) {
+        const int first = band << m_bandShift;
+        m_bands[static_cast<size_t>(band)].push_back({left, std::max(top, first), right, std::min(bottom, first + (1 << m_bandShift) - 1), value});
+    }
+}
+
+void PixelBands::flush()
+{
+    if (!m_pending)
+        return;
+    m_pending = false;
+    for (std::vector<Write>& band : m_bands) {
+        for (const Write& w : band) {
+            uchar* row = m_bits + static_cast<qsizetype>(w.top) * m_bytesPerLine + static_cast<qsizetype>(w.left) * 4;
+            if (w.left == w.right) {
+                for (int y = w.top; y <= w.bottom; ++y, row += m_bytesPerLine)
+                    *reinterpret_cast<quint32*>(row) = w.value;
+                continue;
+            }
+            for (int y = w.top; y <= w.bottom; ++y, row += m_bytesPerLine)
+                fillPixels(reinterpret_cast<quint32*>(row), w.right - w.left + 1, w.value);
+        }
+        band.clear();
+    }
+}
+
+void drawPlotLines(QPainter& painter, const QLineF* lines, int count, PixelBands* bands)
 {
     if (count <= 0)
         return;
     const std::optional<DirectTarget> target = directTarget(painter);
     if (!target) {
+        if (bands)
+            bands->flush();
         painter.drawLines(lines, count);
         return;
     }
@@ -209,10 +318,22 @@ void drawPlotLines(QPainter& painter, const QLineF* lines, int count)
     thread_local std::vector<ColumnSpan> columns;
     rest.clear();
     columns.clear();
-    for (int i = 0; i < count; ++i)
-        if (!writeStraightSpan(*target, lines[i], size, columns) && !writeSlantedLine(*target, lines[i], size, columns))
-            rest.push_back(lines[i]);
-    fillColumnSpans(*target, columns);
+    const auto writeAll = [&](const auto& writes) {
+        for (int i = 0; i < count; ++i)
+            if (!writePoint(*target, writes, lines[i], size) && !writeStraightSpan(*target, writes, lines[i], size, columns)
+                && !writeSlantedLine(*target, writes, lines[i], size, columns))
+                rest.push_back(lines[i]);
+    };
+    if (bands && bands->active()) {
+        writeAll(BandedWrites{*bands, target->colour});
+        for (const ColumnSpan& c : columns)
+            bands->add(c.column, c.first, c.column, c.last, target->colour);
+        if (!rest.empty())
+            bands->flush();
+    } else {
+        writeAll(ImmediateWrites{*target});
+        fillColumnSpans(*target, columns);
+    }
     if (!rest.empty())
         painter.drawLines(rest.data(), static_cast<int>(rest.size()));
 }

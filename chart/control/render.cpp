@@ -1,6 +1,7 @@
 #include "chart/control/render.h"
 #include "chart/control/chartmath.h"
 #include "chart/control/plotlines.h"
+#include "chart/control/solidfill.h"
 #include "common/widgets/qtcolour.h"
 #include "common/widgets/readablecolours.h"
 #include <QFontMetricsF>
@@ -41,8 +42,9 @@ QPen scaledPen(const RenderInput& in, const QColor& c, int screenPixels, Qt::Pen
 }
 
 // A rectangle outline in the pen's colour covering exactly the rectangle's outermost pixels, as
-// four solid fills (the fastest path), the given number of pixels thick inwards.
-void outline(QPainter& p, const QRect& r, int thickness = 1)
+// four solid fills (the fastest path), the given number of pixels thick inwards; kept back in the
+// bands where given.
+void outline(QPainter& p, const QRect& r, int thickness = 1, PixelBands* bands = nullptr)
 {
     const QColor c = p.pen().color();
     const int t = std::max(1, thickness);
@@ -54,14 +56,20 @@ void outline(QPainter& p, const QRect& r, int thickness = 1)
             QLineF(left, top, left, bottom), QLineF(right, top, right, bottom)};
         const QPen saved = p.pen();
         p.setPen(QPen(c, 0));
-        drawPlotLines(p, sides, 4);
+        drawPlotLines(p, sides, 4, bands);
         p.setPen(saved);
         return;
     }
-    p.fillRect(QRect(r.left(), r.top(), r.width(), t), c);
-    p.fillRect(QRect(r.left(), r.bottom() + 1 - t, r.width(), t), c);
-    p.fillRect(QRect(r.left(), r.top(), t, r.height()), c);
-    p.fillRect(QRect(r.right() + 1 - t, r.top(), t, r.height()), c);
+    const auto fill = [&](const QRect& side) {
+        if (bands)
+            bands->fillRect(side, c);
+        else
+            p.fillRect(side, c);
+    };
+    fill(QRect(r.left(), r.top(), r.width(), t));
+    fill(QRect(r.left(), r.bottom() + 1 - t, r.width(), t));
+    fill(QRect(r.left(), r.top(), t, r.height()));
+    fill(QRect(r.right() + 1 - t, r.top(), t, r.height()));
 }
 
 // Width of the output picture's frame lines around the plot area and the scale strips.
@@ -176,23 +184,16 @@ double keptInside(double wanted, double extent, double from, double to)
     return std::max(from, std::min(wanted, to - extent));
 }
 
-// g is the plot area's client rectangle, xs and ys the two strips. The grid is drawn into the plot
-// area only when asked for. Each strip's labels are cut at the strip's edges and at the frame
-// lines that lie inside it: on screen the outer frame's left and top lines over the Y strip, in
-// the output the frame around both strips. A label at a strip's end is moved inside so that it
-// shows whole; its tick mark stays at the tick.
-void drawScales(QPainter& p, const RenderInput& in, const QRect& g, const QRect& xs, const QRect& ys, bool grid)
+// Where the ticks lie in the plot area g: pixel positions along each axis, NaN for a tick the
+// axis cannot show.
+struct TickPositions {
+    std::vector<double> x, y;
+};
+
+TickPositions tickPositions(const RenderInput& in, const QRect& g)
 {
-    const int inset = plotFrameInset(in.output, in.penScale);
-    const QRect xClip = in.output ? xs.adjusted(0, 0, -inset, -inset) : xs;
-    const QRect yClip = ys.adjusted(inset, inset, 0, 0);
     const Vexachart& c = *in.chart;
     const Borders& b = in.scene->borders;
-    const QColor gridColour = in.colours.grid;
-    const QColor scales = in.colours.scaleText;
-    const qint16 gridStyle = c.GridStyle();
-    p.setFont(in.fonts.plot);
-    TextPrinter printer(p);
     const double xScale = (g.width() - 1) / (b.X_Right - b.X_Left);
     const double yScale = (g.height() - 1) / (b.Y_Top - b.Y_Bottom);
     auto position = [](bool log, double v, double& out) {
@@ -201,37 +202,71 @@ void drawScales(QPainter& p, const RenderInput& in, const QRect& g, const QRect&
         out = log ? chartLog10(v) : v;
         return true;
     };
-    std::vector<double> xPos, yPos;
+    TickPositions t;
     for (int i = 1; i <= in.xScale->Count; ++i) {
         double v = 0.0;
-        xPos.push_back(position(c.XAxisLinLogMode() != 0, in.xScale->tick(i).Value, v)
+        t.x.push_back(position(c.XAxisLinLogMode() != 0, in.xScale->tick(i).Value, v)
                 ? g.left() + (v - b.X_Left) * xScale : std::nan(""));
     }
     for (int i = 1; i <= in.yScale->Count; ++i) {
         double v = 0.0;
-        yPos.push_back(position(c.YAxisLinLogMode() != 0, in.yScale->tick(i).Value, v)
+        t.y.push_back(position(c.YAxisLinLogMode() != 0, in.yScale->tick(i).Value, v)
                 ? g.bottom() + 0.5 - (v - b.Y_Bottom) * yScale : std::nan("")); // on row centres, as the plots
     }
-    // Grid: a line for every tick (none when the grid style is invisible).
-    if (grid && gridStyle != 2) {
-        p.setClipRect(g);
-        p.setPen(scaledPen(in, gridColour, 0, gridStyle == 1 ? Qt::DotLine : Qt::SolidLine));
-        std::vector<QLineF> lines;
-        for (double x : xPos)
-            if (std::isfinite(x))
-                lines.emplace_back(x, g.top(), x, g.bottom());
-        for (double y : yPos)
-            if (std::isfinite(y))
-                lines.emplace_back(g.left(), y, g.right(), y);
-        drawPlotLines(p, lines.data(), static_cast<int>(lines.size()));
-    }
+    return t;
+}
+
+// The rectangles the labels of the two strips are cut at: the strip's edges and the frame lines
+// that lie inside it (on screen the outer frame's left and top lines over the Y strip, in the
+// output the frame around both strips).
+QRect xLabelClip(const RenderInput& in, const QRect& xs)
+{
+    const int inset = plotFrameInset(in.output, in.penScale);
+    return in.output ? xs.adjusted(0, 0, -inset, -inset) : xs;
+}
+
+QRect yLabelClip(const RenderInput& in, const QRect& ys)
+{
+    const int inset = plotFrameInset(in.output, in.penScale);
+    return ys.adjusted(inset, inset, 0, 0);
+}
+
+// The grid in the plot area g: a line for every tick (none when the grid style is invisible).
+void drawGrid(QPainter& p, const RenderInput& in, const QRect& g, const TickPositions& ticks, PixelBands& bands)
+{
+    const qint16 gridStyle = in.chart->GridStyle();
+    if (gridStyle == 2)
+        return;
+    p.setClipRect(g);
+    p.setPen(scaledPen(in, in.colours.grid, 0, gridStyle == 1 ? Qt::DotLine : Qt::SolidLine));
+    std::vector<QLineF> lines;
+    for (double x : ticks.x)
+        if (std::isfinite(x))
+            lines.emplace_back(x, g.top(), x, g.bottom());
+    for (double y : ticks.y)
+        if (std::isfinite(y))
+            lines.emplace_back(g.left(), y, g.right(), y);
+    drawPlotLines(p, lines.data(), static_cast<int>(lines.size()), &bands);
+    p.setClipping(false);
+}
+
+// The labels and tick marks of the two strips xs and ys. A label at a strip's end is moved inside
+// so that it shows whole; its tick mark stays at the tick.
+void drawScaleLabels(QPainter& p, const RenderInput& in, const QRect& xs, const QRect& ys, const TickPositions& ticks)
+{
+    const QRect xClip = xLabelClip(in, xs);
+    const QRect yClip = yLabelClip(in, ys);
+    const QColor gridColour = in.colours.grid;
+    const QColor scales = in.colours.scaleText;
+    p.setFont(in.fonts.plot);
+    TextPrinter printer(p);
     // X labels centred under their ticks, left out where they would touch the last one printed.
     p.setClipRect(xClip);
     std::vector<QLineF> marks;
     double lastEnd = -1e99;
     p.setPen(scales);
     for (int i = 1; i <= in.xScale->Count; ++i) {
-        const double x = xPos[static_cast<size_t>(i - 1)];
+        const double x = ticks.x[static_cast<size_t>(i - 1)];
         if (!std::isfinite(x))
             continue;
         const QString text = in.xScale->tick(i).Label.trimmed();
@@ -254,7 +289,7 @@ void drawScales(QPainter& p, const RenderInput& in, const QRect& g, const QRect&
     double lastEdge = 1e99;
     p.setPen(scales);
     for (int i = 1; i <= in.yScale->Count; ++i) {
-        const double y = yPos[static_cast<size_t>(i - 1)];
+        const double y = ticks.y[static_cast<size_t>(i - 1)];
         if (!std::isfinite(y))
             continue;
         const double top = keptInside(y - th / 2.0, th, yClip.top(), yClip.bottom() + 1.0);
@@ -312,7 +347,7 @@ void drawMarkers(QPainter& p, int style, int size, const std::vector<QPointF>& c
         DrawMarker(p, style, size, c, fore, Qt::black);
 }
 
-void drawPlots(QPainter& p, const RenderInput& in, const QRect& g)
+void drawPlots(QPainter& p, const RenderInput& in, const QRect& g, PixelBands& bands)
 {
     const Vexachart& c = *in.chart;
     p.setClipRect(g);
@@ -328,8 +363,11 @@ void drawPlots(QPainter& p, const RenderInput& in, const QRect& g)
         const int width = scaledWidth(in, drawnWidth(s.LineWidth));
         QPen pen(fore, width == 1 ? 0 : width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         p.setPen(pen);
-        drawPlotLines(p, plot.geometry.lines.data(), static_cast<int>(plot.geometry.lines.size()));
-        drawMarkers(p, s.Marker, scaledSize(in, drawnSize(s.MarkerSize)), plot.geometry.markers, fore);
+        drawPlotLines(p, plot.geometry.lines.data(), static_cast<int>(plot.geometry.lines.size()), &bands);
+        if (!plot.geometry.markers.empty()) {
+            bands.flush();
+            drawMarkers(p, s.Marker, scaledSize(in, drawnSize(s.MarkerSize)), plot.geometry.markers, fore);
+        }
     }
     p.setClipping(false);
 }
@@ -465,17 +503,13 @@ QRegion controlBackground(const RenderInput& in, const ChartAreas& a)
     return QRegion(QRect(QPoint(0, 0), in.size)).subtracted(a.chart);
 }
 
-// Everything drawn after the plots: the frames, the legend, the titles, the turned label and the
-// control's border.
-void drawSurroundings(QPainter& p, const RenderInput& in, const ChartAreas& a)
+// The frames round the areas: on screen a thin line around the plot area and the chart, in the
+// output the framed picture.
+void drawFrames(QPainter& p, const RenderInput& in, const ChartAreas& a, PixelBands* bands = nullptr)
 {
-    const Vexachart& c = *in.chart;
-    const ChartLayout& l = in.scene->layout;
-    const double tpp = in.twipsPerPixel;
     const QRect& g = a.graph;
     const QRect& xs = a.xScale;
     const QRect& ys = a.yScale;
-    // Frames: on screen a thin line around the areas, in the output the framed picture.
     const QColor scales = in.colours.frame;
     if (in.output) {
         p.setPen(scaledPen(in, scales, 2));
@@ -485,9 +519,37 @@ void drawSurroundings(QPainter& p, const RenderInput& in, const ChartAreas& a)
         p.drawRect(QRect(ys.topLeft(), QPoint(ys.right() + g.width(), xs.bottom())));
     } else {
         p.setPen(QPen(scales, 0));
-        outline(p, g);
-        outline(p, toPixels(l.border, tpp));
+        outline(p, g, 1, bands);
+        outline(p, toPixels(in.scene->layout.border, in.twipsPerPixel), 1, bands);
     }
+}
+
+// Whether the screen frames lie apart from the rectangles the scale labels and tick marks are cut
+// at, so that it makes no difference whether they are drawn before or after them.
+bool framesApartFrom(const RenderInput& in, const ChartAreas& a, const QRect& xClip, const QRect& yClip)
+{
+    if (in.output)
+        return false;
+    for (const QRect& r : {a.graph, toPixels(in.scene->layout.border, in.twipsPerPixel)}) {
+        const QRect sides[4] = {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+            QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())};
+        for (const QRect& side : sides)
+            if (side.intersects(xClip) || side.intersects(yClip))
+                return false;
+    }
+    return true;
+}
+
+// Everything drawn after the plots: the frames (unless drawn already), the legend, the titles, the
+// turned label and the control's border.
+void drawSurroundings(QPainter& p, const RenderInput& in, const ChartAreas& a, bool frames = true)
+{
+    const Vexachart& c = *in.chart;
+    const ChartLayout& l = in.scene->layout;
+    const double tpp = in.twipsPerPixel;
+    const QRect& xs = a.xScale;
+    if (frames)
+        drawFrames(p, in, a);
     if (l.legendVisible && c.ShowLegend())
         drawLegend(p, in, toPixels(l.legend, tpp));
     p.setPen(in.colours.labelText);
@@ -516,24 +578,44 @@ void paintChart(QPainter& p, const RenderInput& in)
     const ChartAreas a = chartAreas(in);
     const QRect client = plotClientRect(a.graph, in.output, in.penScale);
     // The plot area and the strips on the chart colour, the rest on the control colour: each
-    // pixel is filled once.
+    // pixel is filled once. Background, grid and plots are written band by band where they can be.
+    PixelBands bands(p);
     const QColor controlBack = in.colours.controlBack;
     for (const QRect& r : controlBackground(in, a))
-        p.fillRect(r, controlBack);
+        bands.fillRect(r, controlBack);
     const QColor chartBack = in.colours.chartBack;
     for (const QRect& r : a.chart)
-        p.fillRect(r, chartBack);
+        bands.fillRect(r, chartBack);
+    const TickPositions ticks = tickPositions(in, client);
+    bool framesDrawn = false;
     if (in.flashMessage.isEmpty()) {
-        drawScales(p, in, client, a.xScale, a.yScale, true);
-        drawPlots(p, in, client);
+        drawGrid(p, in, client, ticks, bands);
+        // The plots lie in the plot area, the labels in the strips: where the two do not meet the
+        // plots go before the labels, with the grid and the background, and so do the frames where
+        // they do not meet the labels either.
+        const QRect xClip = xLabelClip(in, a.xScale);
+        const QRect yClip = yLabelClip(in, a.yScale);
+        const bool apart = !client.intersects(xClip) && !client.intersects(yClip);
+        if (apart) {
+            drawPlots(p, in, client, bands);
+            framesDrawn = framesApartFrom(in, a, xClip, yClip);
+            if (framesDrawn)
+                drawFrames(p, in, a, &bands);
+        }
+        bands.flush();
+        drawScaleLabels(p, in, a.xScale, a.yScale, ticks);
+        if (!apart)
+            drawPlots(p, in, client, bands);
     } else {
         // Only the plot area is cleared for the message; the strips keep their labels.
-        drawScales(p, in, client, a.xScale, a.yScale, false);
+        bands.flush();
+        drawScaleLabels(p, in, a.xScale, a.yScale, ticks);
         p.setFont(in.fonts.plot);
         p.setPen(in.colours.flashText);
         p.drawText(client, Qt::AlignCenter, in.flashMessage);
     }
-    drawSurroundings(p, in, a);
+    bands.flush();
+    drawSurroundings(p, in, a, !framesDrawn);
 }
 
 void paintSurroundings(QPainter& p, const RenderInput& in)
