@@ -240,7 +240,7 @@ void Vexachart::resizeTo(QSize pixels)
     asOneChange("resizeTo", [&] {
         m_framePx = pixels;
         UserControl_Resize();
-    }, true);
+    }, Redraws::Always);
 }
 
 void Vexachart::UserControl_Resize()
@@ -254,7 +254,7 @@ void Vexachart::UserControl_Resize()
         }
         // Whatever the redraw did, the legend's visibility follows ShowLegend.
         m_scene.layout.legendVisible = m_showLegend;
-    }, true);
+    }, Redraws::Always);
 }
 
 [[noreturn]] void Vexachart::fail(const char* member, const QString& description) const
@@ -262,7 +262,7 @@ void Vexachart::UserControl_Resize()
     common::raise(texts::ErrControl, texts::source(member), description);
 }
 
-void Vexachart::runAsOneChange(const char* member, bool drawsUnderPInit, void (*run)(void*), void* work)
+void Vexachart::runAsOneChange(const char* member, Redraws redraws, void (*run)(void*), void* work)
 {
     if (m_change) {
         withMemoryGuard(member, [&] { run(work); });
@@ -270,7 +270,7 @@ void Vexachart::runAsOneChange(const char* member, bool drawsUnderPInit, void (*
     }
     std::optional<Change> change;
     try {
-        change.emplace(*this, drawsUnderPInit || !m_pInit);
+        change.emplace(*this, redraws == Redraws::Always || (redraws == Redraws::UnlessPInit && !m_pInit));
     } catch (...) {
         rethrowOutOfMemory(member);
     }
@@ -806,7 +806,7 @@ void Vexachart::SetGlobalBordersToDataRange()
             m_global = Borders{1e36, -1e36, 1e36, -1e36};
             m_globalSaved = true;
             DrawPlotsFitted();
-        }, true);
+        }, Redraws::Always);
     } catch (const Error& e) {
         // Running out of memory has put the chart back as it was; every other failure puts the
         // previous global borders back before reporting.
@@ -855,7 +855,7 @@ void Vexachart::DrawPlotsFitted()
             maxY = chartPow10(maxY);
         }
         setDisplayBordersValues(minX, maxX, minY, maxY);
-    }, true); });
+    }, Redraws::Always); });
 }
 
 // ---------------------------------------------------------------- appearance setters
@@ -865,7 +865,7 @@ void Vexachart::SetPlotVisible(qint16 PlotNumber, bool TrueOrFalse)
     withSource("SetPlotVisible", [&] { asOneChange("SetPlotVisible", [&] {
         style(PlotNumber).Visible = TrueOrFalse;
         DrawChart();
-    }, true); });
+    }, Redraws::Always); });
 }
 
 void Vexachart::SetPlotLegendText(qint16 PlotNumber, const QString& Legendtext)
@@ -873,7 +873,7 @@ void Vexachart::SetPlotLegendText(qint16 PlotNumber, const QString& Legendtext)
     withSource("SetPlotLegendText", [&] { asOneChange("SetPlotLegendText", [&] {
         style(PlotNumber).Label = fixedLabel(Legendtext);
         DrawChart();
-    }, true); });
+    }, Redraws::Always); });
 }
 
 void Vexachart::SetPlotColor(qint16 PlotNumber, quint8 R, quint8 G, quint8 B)
@@ -884,7 +884,7 @@ void Vexachart::SetPlotColor(qint16 PlotNumber, quint8 R, quint8 G, quint8 B)
         s.GColor = G;
         s.BColor = B;
         DrawChart();
-    }, true); });
+    }, Redraws::Always); });
 }
 
 void Vexachart::SetPlotAspects(qint16 PlotNumber, const Variant& PlotLegendText, const Variant& R, const Variant& G,
@@ -910,12 +910,12 @@ void Vexachart::SetPlotAspects(qint16 PlotNumber, const Variant& PlotLegendText,
         if (!Visible.isMissing())
             s.Visible = Visible.toBool();
         UserControl_Resize();
-    }, true); });
+    }, Redraws::Always); });
 }
 
 void Vexachart::Refresh()
 try {
-    asOneChange("Refresh", [&] { DrawChart(); }, true);
+    asOneChange("Refresh", [&] { DrawChart(); }, Redraws::Always);
     if (m_services)
         m_services->pumpMessages();
 } catch (...) {

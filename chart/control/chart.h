@@ -309,17 +309,18 @@ private:
     // the way (in the redraw above all), the chart is put back as it was (its values, the picture
     // and what the redraw keeps, the points of an axis whose mode changed) and error 7 leaves with
     // the member's source, no notification having gone out; otherwise the change's notifications
-    // go out once it is done (a refusal keeps, as ever, what was done before it). `drawsUnderPInit`
-    // says that the member redraws even while pInit holds redraws back. A change called within a
-    // change is part of it.
+    // go out once it is done (a refusal keeps, as ever, what was done before it). `redraws` says
+    // whether the work redraws (and so rebuilds the plots' drawn geometry) or only paints the
+    // picture. A change called within a change is part of it.
+    enum class Redraws { Never, UnlessPInit, Always };
     struct Change;
     template <class F>
-    void asOneChange(const char* member, F&& work, bool drawsUnderPInit = false)
+    void asOneChange(const char* member, F&& work, Redraws redraws = Redraws::UnlessPInit)
     {
-        runAsOneChange(member, drawsUnderPInit, [](void* w) { (*static_cast<std::remove_reference_t<F>*>(w))(); },
+        runAsOneChange(member, redraws, [](void* w) { (*static_cast<std::remove_reference_t<F>*>(w))(); },
             const_cast<void*>(static_cast<const void*>(std::addressof(work))));
     }
-    void runAsOneChange(const char* member, bool drawsUnderPInit, void (*run)(void*), void* work);
+    void runAsOneChange(const char* member, Redraws redraws, void (*run)(void*), void* work);
     // The members a change can alter, apart from the points and the plots' drawn geometry.
     auto changeableState();
     PlotPoints& points(int plot);

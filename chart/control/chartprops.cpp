@@ -129,7 +129,7 @@ void Vexachart::setClrControlBackGround(common::ColourValue c)
         // a batch of values is written without redraws; the plot area waits for the redraw.
         showSurroundings();
         notify(QStringLiteral("ClrControlBackGround"));
-    }); });
+    }, Redraws::Never); });
 }
 
 void Vexachart::setClrChartBackGround(common::ColourValue c)
@@ -179,7 +179,7 @@ void Vexachart::setBorderStyle(qint16 style)
             showSurroundings();
         }
         notify(QStringLiteral("BorderStyle"));
-    });
+    }, Redraws::Never);
 }
 
 void Vexachart::setEnableMenuOptionLegend(bool on)
@@ -328,7 +328,7 @@ void Vexachart::setTitle(const QString& s)
         m_title = s;
         showSurroundings();
         notify(QStringLiteral("Title"));
-    });
+    }, Redraws::Never);
 }
 
 } // namespace vexachart
