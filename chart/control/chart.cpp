@@ -7,6 +7,7 @@
 #include "common/error.h"
 #include <QTimer>
 #include <cmath>
+#include <tuple>
 
 namespace vexachart {
 
@@ -52,7 +53,106 @@ const VariantArray& dataArray(const Variant& v)
 
 QString nonConformValuesLine() { return texts::nonConformValues() + texts::Cr; }
 
+// Whether the exception being handled says that memory ran out.
+bool outOfMemoryInFlight()
+{
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (const std::length_error&) {
+        return true;
+    } catch (const Error& e) {
+        return e.number() == texts::ErrOutOfMemory;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
+
+// ---------------------------------------------------------------- changes
+
+auto Vexachart::changeableState()
+{
+    return std::tie(m_pInit, m_dpi, m_dpr, m_palette, m_framePx, m_styles, m_xScale, m_yScale, m_global, m_savedGlobal,
+        m_globalSaved, m_display, m_xSpan, m_ySpan, m_xMode, m_yMode, m_xNotation, m_yNotation, m_clrGrid, m_gridField,
+        m_clrControlBack, m_clrChartBack, m_clrLabels, m_clrScales, m_clrLabelsSet, m_clrScalesSet, m_borderStyle,
+        m_title, m_xLabel, m_yLabel, m_fontTitle, m_fontLabels, m_fontPlot, m_fontLegend, m_charsets, m_showLegend,
+        m_menuZoom, m_menuSave, m_menuCursor, m_menuLegend, m_enabled, m_timeFormatCursor, m_timeFormats, m_timeSteps,
+        m_flashReady, m_arrangeEnabled, m_outputInProgress, m_forceFullLayout, m_flashMessage, m_cursorMode,
+        m_scene.layout, m_scene.legend, m_scene.borders, m_scrollH, m_scrollV, m_picture, m_redrawCount);
+}
+
+struct Vexachart::Change {
+    // What the chart held before the change. The picture is shared until the redraw paints it.
+    decltype(std::apply([](auto&... m) { return std::make_tuple(m...); }, std::declval<Vexachart&>().changeableState()))
+        before;
+    // The plots' drawn geometry, kept only where the member may redraw: it grows with the points.
+    std::optional<std::vector<Scene::Plot>> plotsBefore;
+    bool rangeShown = false;
+    bool pictureShown = false;
+    bool flashTimerActive;
+    int flashTimerLeft;
+    // The point columns an axis's new mode replaced, put back if the change is undone.
+    std::vector<PointArray> replacedX, replacedY;
+    bool xReplaced = false, yReplaced = false;
+    // Notifications held back until the change is done: a property key, or the menu (no key).
+    struct Note {
+        bool menu;
+        QString key;
+    };
+    std::vector<Note> held;
+
+    Change(Vexachart& c, bool mayRedraw)
+        : before(std::apply([](auto&... m) { return std::make_tuple(m...); }, c.changeableState())),
+          flashTimerActive(c.m_flashTimer->isActive()), flashTimerLeft(c.m_flashTimer->remainingTime())
+    {
+        if (mayRedraw)
+            plotsBefore = c.m_scene.plots;
+        held.reserve(8);
+    }
+
+    // Puts the chart back as it was; takes no memory. Where a step of the change was shown (a
+    // picture painted, a range drawn), the chart as it is again is shown.
+    void undo(Vexachart& c) noexcept
+    {
+        for (size_t p = 0; p < c.m_data.size() && (xReplaced || yReplaced); ++p) {
+            if (xReplaced)
+                c.m_data[p].xs().swap(replacedX[p]);
+            if (yReplaced)
+                c.m_data[p].ys().swap(replacedY[p]);
+        }
+        c.changeableState() = std::move(before);
+        if (plotsBefore)
+            c.m_scene.plots = std::move(*plotsBefore);
+        try {
+            if (flashTimerActive && !c.m_flashTimer->isActive())
+                c.m_flashTimer->start(std::max(0, flashTimerLeft));
+            else if (!flashTimerActive)
+                c.m_flashTimer->stop();
+            if (pictureShown)
+                emit c.pictureChanged();
+            if (rangeShown) {
+                const BorderValues v = c.GetDisplayBorders();
+                auto q = [](const Variant& x) { return x.isText() ? QVariant(x.toString()) : QVariant(x.toDouble()); };
+                emit c.DisplayRangeChanged(q(v.X_Left), q(v.X_Right), q(v.Y_Bottom), q(v.Y_Top));
+            }
+        } catch (...) {
+            // Memory is still short: the chart is as it was, and the widget shows it at its next paint.
+        }
+    }
+
+    void announce(Vexachart& c)
+    {
+        for (const Note& n : held) {
+            if (n.menu)
+                emit c.menuChanged();
+            else
+                emit c.propertyChanged(n.key);
+        }
+    }
+};
 
 Vexachart::Vexachart(QObject* parent, std::shared_ptr<const TextMetrics> metrics)
     : QObject(parent), m_metrics(metrics ? std::move(metrics) : std::make_shared<FontTextMetrics>())
@@ -61,6 +161,15 @@ Vexachart::Vexachart(QObject* parent, std::shared_ptr<const TextMetrics> metrics
     m_flashTimer->setSingleShot(true);
     m_flashTimer->setInterval(750);
     connect(m_flashTimer, &QTimer::timeout, this, &Vexachart::finishFlash);
+    // A change that is undone tells again what it had shown: the range and the picture as they are.
+    connect(this, &Vexachart::DisplayRangeChanged, this, [this] {
+        if (m_change)
+            m_change->rangeShown = true;
+    });
+    connect(this, &Vexachart::pictureChanged, this, [this] {
+        if (m_change)
+            m_change->pictureShown = true;
+    });
     m_fontTitle = QFont(QStringLiteral("DejaVu Sans"));
     m_fontTitle.setPointSizeF(10.8);
     m_fontLabels = QFont(QStringLiteral("DejaVu Sans"));
@@ -127,23 +236,25 @@ void Vexachart::setDpi(double dpi)
 }
 
 void Vexachart::resizeTo(QSize pixels)
-try {
-    m_framePx = pixels;
-    UserControl_Resize();
-} catch (...) {
-    rethrowOutOfMemory("resizeTo");
+{
+    asOneChange("resizeTo", [&] {
+        m_framePx = pixels;
+        UserControl_Resize();
+    }, Redraws::Always);
 }
 
 void Vexachart::UserControl_Resize()
 {
-    if (m_pInit)
-        m_pInit = false;
-    try {
-        DrawChart();
-    } catch (const Error&) {
-    }
-    // Whatever the redraw did, the legend's visibility follows ShowLegend.
-    m_scene.layout.legendVisible = m_showLegend;
+    asOneChange("UserControl_Resize", [&] {
+        if (m_pInit)
+            m_pInit = false;
+        try {
+            DrawChart();
+        } catch (const Error&) {
+        }
+        // Whatever the redraw did, the legend's visibility follows ShowLegend.
+        m_scene.layout.legendVisible = m_showLegend;
+    }, Redraws::Always);
 }
 
 [[noreturn]] void Vexachart::fail(const char* member, const QString& description) const
@@ -151,7 +262,49 @@ void Vexachart::UserControl_Resize()
     common::raise(texts::ErrControl, texts::source(member), description);
 }
 
-void Vexachart::notify(const QString& key) { emit propertyChanged(key); }
+void Vexachart::runAsOneChange(const char* member, Redraws redraws, void (*run)(void*), void* work)
+{
+    if (m_change) {
+        withMemoryGuard(member, [&] { run(work); });
+        return;
+    }
+    std::optional<Change> change;
+    try {
+        change.emplace(*this, redraws == Redraws::Always || (redraws == Redraws::UnlessPInit && !m_pInit));
+    } catch (...) {
+        rethrowOutOfMemory(member);
+    }
+    m_change = &*change;
+    try {
+        run(work);
+    } catch (...) {
+        m_change = nullptr;
+        if (outOfMemoryInFlight()) {
+            change->undo(*this);
+            rethrowOutOfMemory(member);
+        }
+        change->announce(*this);
+        throw;
+    }
+    m_change = nullptr;
+    change->announce(*this);
+}
+
+void Vexachart::notify(const QString& key)
+{
+    if (m_change)
+        m_change->held.push_back({false, key});
+    else
+        emit propertyChanged(key);
+}
+
+void Vexachart::announceMenu()
+{
+    if (m_change)
+        m_change->held.push_back({true, QString()});
+    else
+        emit menuChanged();
+}
 
 void Vexachart::checkPlot(int plot) const
 {
@@ -527,6 +680,13 @@ bool Vexachart::CheckBorders(double l, double r, double b, double t, bool global
         if (yMode != m_yMode)
             m_data[p].ys().swap(newY[p]);
     }
+    if (m_change && !m_change->xReplaced && !m_change->yReplaced) {
+        // The columns replaced go back if the change is undone.
+        m_change->replacedX = std::move(newX);
+        m_change->replacedY = std::move(newY);
+        m_change->xReplaced = xMode != m_xMode;
+        m_change->yReplaced = yMode != m_yMode;
+    }
     m_xMode = xMode;
     m_yMode = yMode;
     Borders v{l, r, b, t};
@@ -570,51 +730,53 @@ void Vexachart::setDisplayBordersValues(double l, double r, double b, double t)
 
 void Vexachart::SetDisplayBorders(const Variant& X_Left, const Variant& X_Right, const Variant& Y_Bottom,
     const Variant& Y_Top)
-try {
-    double l = 0, r = 0, b = 0, t = 0;
-    try {
-        l = borderValue(0, X_Left, X_Left);
-        r = borderValue(0, X_Right, X_Left);
-        b = borderValue(1, Y_Bottom, Y_Bottom);
-        t = borderValue(1, Y_Top, Y_Bottom);
-    } catch (const Error& e) {
-        if (e.number() == texts::ErrDateText)
-            throw;
-        fail("SetDisplayBorders", texts::nonValidDisplayBorders());
-    }
-    setDisplayBordersValues(l, r, b, t);
-} catch (...) {
-    rethrowOutOfMemory("SetDisplayBorders");
+{
+    asOneChange("SetDisplayBorders", [&] {
+        double l = 0, r = 0, b = 0, t = 0;
+        try {
+            l = borderValue(0, X_Left, X_Left);
+            r = borderValue(0, X_Right, X_Left);
+            b = borderValue(1, Y_Bottom, Y_Bottom);
+            t = borderValue(1, Y_Top, Y_Bottom);
+        } catch (const Error& e) {
+            if (e.number() == texts::ErrDateText)
+                throw;
+            fail("SetDisplayBorders", texts::nonValidDisplayBorders());
+        }
+        setDisplayBordersValues(l, r, b, t);
+    });
 }
 
 void Vexachart::SetGlobalBorders(const Variant& X_Left, const Variant& X_Right, const Variant& Y_Bottom,
     const Variant& Y_Top, const Variant& XAxis_ScaleMode, const Variant& YAxis_ScaleMode)
-try {
-    double l = 0, r = 0, b = 0, t = 0;
-    int xm = 0, ym = 0;
-    try {
-        l = borderValue(0, X_Left, X_Left);
-        r = borderValue(0, X_Right, X_Left);
-        b = borderValue(1, Y_Bottom, Y_Bottom);
-        t = borderValue(1, Y_Top, Y_Bottom);
-        xm = XAxis_ScaleMode.isMissing() ? 0 : XAxis_ScaleMode.toInt16();
-        ym = YAxis_ScaleMode.isMissing() ? 0 : YAxis_ScaleMode.toInt16();
-    } catch (const Error& e) {
-        if (e.number() == texts::ErrDateText)
-            throw;
-        fail("SetGlobalBorders", texts::nonValidGlobalBorders());
-    }
-    // Only 0 and 1 are modes; a logarithmic date-time axis cannot be drawn.
-    const bool validModes = (xm == 0 || xm == 1) && (ym == 0 || ym == 1) && !(xm == 1 && m_xNotation == 2)
-        && !(ym == 1 && m_yNotation == 2);
-    int pointsAxis = -1;
-    if (!validModes || !CheckBorders(l, r, b, t, true, xm, ym, &pointsAxis))
-        fail("SetGlobalBorders",
-            pointsAxis < 0 ? texts::nonValidGlobalBorders() : texts::axisCannotShowData(pointsAxis, pointsAxis == 0 ? xm : ym));
-    for (const char* key : {"XMinGlobal", "XMaxGlobal", "YMinGlobal", "YMaxGlobal", "YAxisLinLogMode", "XAxisLinLogMode"})
-        notify(QLatin1String(key));
-} catch (...) {
-    rethrowOutOfMemory("SetGlobalBorders");
+{
+    asOneChange("SetGlobalBorders", [&] {
+        double l = 0, r = 0, b = 0, t = 0;
+        int xm = 0, ym = 0;
+        try {
+            l = borderValue(0, X_Left, X_Left);
+            r = borderValue(0, X_Right, X_Left);
+            b = borderValue(1, Y_Bottom, Y_Bottom);
+            t = borderValue(1, Y_Top, Y_Bottom);
+            xm = XAxis_ScaleMode.isMissing() ? 0 : XAxis_ScaleMode.toInt16();
+            ym = YAxis_ScaleMode.isMissing() ? 0 : YAxis_ScaleMode.toInt16();
+        } catch (const Error& e) {
+            if (e.number() == texts::ErrDateText)
+                throw;
+            fail("SetGlobalBorders", texts::nonValidGlobalBorders());
+        }
+        // Only 0 and 1 are modes; a logarithmic date-time axis cannot be drawn.
+        const bool validModes = (xm == 0 || xm == 1) && (ym == 0 || ym == 1) && !(xm == 1 && m_xNotation == 2)
+            && !(ym == 1 && m_yNotation == 2);
+        int pointsAxis = -1;
+        if (!validModes || !CheckBorders(l, r, b, t, true, xm, ym, &pointsAxis))
+            fail("SetGlobalBorders",
+                pointsAxis < 0 ? texts::nonValidGlobalBorders()
+                               : texts::axisCannotShowData(pointsAxis, pointsAxis == 0 ? xm : ym));
+        for (const char* key :
+            {"XMinGlobal", "XMaxGlobal", "YMinGlobal", "YMaxGlobal", "YAxisLinLogMode", "XAxisLinLogMode"})
+            notify(QLatin1String(key));
+    });
 }
 
 Vexachart::BorderValues Vexachart::GetDisplayBorders() const
@@ -639,23 +801,26 @@ void Vexachart::SetGlobalBordersToDataRange()
 {
     const Borders saved = m_global;
     try {
-        m_savedGlobal = m_global;
-        m_global = Borders{1e36, -1e36, 1e36, -1e36};
-        m_globalSaved = true;
-        withMemoryGuard("SetGlobalBordersToDataRange", [&] { DrawPlotsFitted(); });
+        asOneChange("SetGlobalBordersToDataRange", [&] {
+            m_savedGlobal = m_global;
+            m_global = Borders{1e36, -1e36, 1e36, -1e36};
+            m_globalSaved = true;
+            DrawPlotsFitted();
+        }, Redraws::Always);
     } catch (const Error& e) {
-        // Every failure puts the previous global borders back before reporting.
-        m_global = saved;
-        m_globalSaved = false;
+        // Running out of memory has put the chart back as it was; every other failure puts the
+        // previous global borders back before reporting.
         if (e.number() == texts::ErrOutOfMemory)
             throw e.withSource(texts::source("SetGlobalBordersToDataRange"));
+        m_global = saved;
+        m_globalSaved = false;
         fail("SetGlobalBordersToDataRange", texts::tooFewPoints());
     }
 }
 
 void Vexachart::DrawPlotsFitted()
 {
-    withSource("DrawPlotsFitted", [&] {
+    withSource("DrawPlotsFitted", [&] { asOneChange("DrawPlotsFitted", [&] {
         double minX = 1e36, maxX = -1e36, minY = 1e36, maxY = -1e36;
         int largest = 0;
         for (size_t p = 0; p < m_data.size(); ++p) {
@@ -690,43 +855,43 @@ void Vexachart::DrawPlotsFitted()
             maxY = chartPow10(maxY);
         }
         setDisplayBordersValues(minX, maxX, minY, maxY);
-    });
+    }, Redraws::Always); });
 }
 
 // ---------------------------------------------------------------- appearance setters
 
 void Vexachart::SetPlotVisible(qint16 PlotNumber, bool TrueOrFalse)
 {
-    withSource("SetPlotVisible", [&] {
+    withSource("SetPlotVisible", [&] { asOneChange("SetPlotVisible", [&] {
         style(PlotNumber).Visible = TrueOrFalse;
         DrawChart();
-    });
+    }, Redraws::Always); });
 }
 
 void Vexachart::SetPlotLegendText(qint16 PlotNumber, const QString& Legendtext)
 {
-    withSource("SetPlotLegendText", [&] {
+    withSource("SetPlotLegendText", [&] { asOneChange("SetPlotLegendText", [&] {
         style(PlotNumber).Label = fixedLabel(Legendtext);
         DrawChart();
-    });
+    }, Redraws::Always); });
 }
 
 void Vexachart::SetPlotColor(qint16 PlotNumber, quint8 R, quint8 G, quint8 B)
 {
-    withSource("SetPlotColor", [&] {
+    withSource("SetPlotColor", [&] { asOneChange("SetPlotColor", [&] {
         PlotStyle& s = style(PlotNumber);
         s.RColor = R;
         s.GColor = G;
         s.BColor = B;
         DrawChart();
-    });
+    }, Redraws::Always); });
 }
 
 void Vexachart::SetPlotAspects(qint16 PlotNumber, const Variant& PlotLegendText, const Variant& R, const Variant& G,
     const Variant& B, const Variant& LineWidth, const Variant& MarkerStyle, const Variant& MarkerSize,
     const Variant& Visible)
 {
-    withSource("SetPlotAspects", [&] {
+    withSource("SetPlotAspects", [&] { asOneChange("SetPlotAspects", [&] {
         PlotStyle& s = style(PlotNumber);
         if (!PlotLegendText.isMissing())
             s.Label = fixedLabel(PlotLegendText.toString(m_locale));
@@ -745,12 +910,12 @@ void Vexachart::SetPlotAspects(qint16 PlotNumber, const Variant& PlotLegendText,
         if (!Visible.isMissing())
             s.Visible = Visible.toBool();
         UserControl_Resize();
-    });
+    }, Redraws::Always); });
 }
 
 void Vexachart::Refresh()
 try {
-    DrawChart();
+    asOneChange("Refresh", [&] { DrawChart(); }, Redraws::Always);
     if (m_services)
         m_services->pumpMessages();
 } catch (...) {

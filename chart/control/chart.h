@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 class QTimer;
@@ -299,7 +300,29 @@ private:
 
     void initialize();
     [[noreturn]] void fail(const char* member, const QString& description) const;
+    // Tells the host that the property `key` changed; within a change, once the change is done.
     void notify(const QString& key);
+    // Tells the widget that the menu's entries changed; within a change, once the change is done.
+    void announceMenu();
+
+    // A member that stores values and redraws runs its work as one change: when memory runs out on
+    // the way (in the redraw above all), the chart is put back as it was (its values, the picture
+    // and what the redraw keeps, the points of an axis whose mode changed) and error 7 leaves with
+    // the member's source, no notification having gone out; otherwise the change's notifications
+    // go out once it is done (a refusal keeps, as ever, what was done before it). `redraws` says
+    // whether the work redraws (and so rebuilds the plots' drawn geometry) or only paints the
+    // picture. A change called within a change is part of it.
+    enum class Redraws { Never, UnlessPInit, Always };
+    struct Change;
+    template <class F>
+    void asOneChange(const char* member, F&& work, Redraws redraws = Redraws::UnlessPInit)
+    {
+        runAsOneChange(member, redraws, [](void* w) { (*static_cast<std::remove_reference_t<F>*>(w))(); },
+            const_cast<void*>(static_cast<const void*>(std::addressof(work))));
+    }
+    void runAsOneChange(const char* member, Redraws redraws, void (*run)(void*), void* work);
+    // The members a change can alter, apart from the points and the plots' drawn geometry.
+    auto changeableState();
     PlotPoints& points(int plot);
     PlotStyle& style(int plot);
     void checkPlot(int plot) const;
@@ -394,6 +417,7 @@ private:
     ScrollValues m_scrollV;
     QImage m_picture;
     int m_redrawCount = 0;
+    Change* m_change = nullptr; // the change running, if any
 };
 
 } // namespace vexachart

@@ -1,4 +1,6 @@
 // The chart's properties: each stores its value, notifies its key and redraws unless pInit is set.
+// One that redraws or paints runs as one change: memory running out on the way leaves the chart as
+// it was.
 #include "chart/control/chart.h"
 #include "chart/control/chartmath.h"
 #include "chart/control/datetext.h"
@@ -18,7 +20,7 @@ void colourSetter(common::ColourValue c, F&& work)
     try {
         if (!common::isColourValue(c))
             common::raise(common::errc::InvalidPropertyValue);
-        withMemoryGuard("Let Color", work);
+        work();
     } catch (const Error& e) {
         throw e.withSource(QStringLiteral("Vexachart.Let Color"));
     }
@@ -42,112 +44,112 @@ try {
 }
 
 void Vexachart::setNotation(int axis, qint16 n)
-try {
-    if (n < 0 || n > 2)
-        return;
-    const int mode = axis == 0 ? m_xMode : m_yMode;
-    if (n == 2 && mode != 0)
-        fail(axis == 0 ? "XScalingNotation" : "YScalingNotation", texts::dateOnLogAxis());
-    // The axis's range becomes a date range: it must name dates (the display range lies inside it).
-    const double low = axis == 0 ? m_global.X_Left : m_global.Y_Bottom;
-    const double high = axis == 0 ? m_global.X_Right : m_global.Y_Top;
-    if (n == 2 && !(isDateSerial(low) && isDateSerial(high)))
-        fail(axis == 0 ? "XScalingNotation" : "YScalingNotation", texts::rangeNamesNoDates());
-    (axis == 0 ? m_xNotation : m_yNotation) = n;
-    notify(axis == 0 ? QStringLiteral("XScalingNotation") : QStringLiteral("YScalingNotation"));
-    if (!m_pInit)
-        DrawChart();
-} catch (...) {
-    rethrowOutOfMemory(axis == 0 ? "XScalingNotation" : "YScalingNotation");
+{
+    asOneChange(axis == 0 ? "XScalingNotation" : "YScalingNotation", [&] {
+        if (n < 0 || n > 2)
+            return;
+        const int mode = axis == 0 ? m_xMode : m_yMode;
+        if (n == 2 && mode != 0)
+            fail(axis == 0 ? "XScalingNotation" : "YScalingNotation", texts::dateOnLogAxis());
+        // The axis's range becomes a date range: it must name dates (the display range lies inside it).
+        const double low = axis == 0 ? m_global.X_Left : m_global.Y_Bottom;
+        const double high = axis == 0 ? m_global.X_Right : m_global.Y_Top;
+        if (n == 2 && !(isDateSerial(low) && isDateSerial(high)))
+            fail(axis == 0 ? "XScalingNotation" : "YScalingNotation", texts::rangeNamesNoDates());
+        (axis == 0 ? m_xNotation : m_yNotation) = n;
+        notify(axis == 0 ? QStringLiteral("XScalingNotation") : QStringLiteral("YScalingNotation"));
+        if (!m_pInit)
+            DrawChart();
+    });
 }
 
 void Vexachart::setAxisMode(int axis, qint16 m)
-try {
-    auto refuse = [] { common::raise(texts::ErrControl, texts::axisModeSource(), texts::nonValidAxis()); };
-    if (m != 0 && m != 1)
-        refuse();
-    const int current = axis == 0 ? m_xMode : m_yMode;
-    const int notation = axis == 0 ? m_xNotation : m_yNotation;
-    if (m != current) {
-        if (notation == 2 && m == 1)
+{
+    asOneChange(axis == 0 ? "XAxisLinLogMode" : "YAxisLinLogMode", [&] {
+        auto refuse = [] { common::raise(texts::ErrControl, texts::axisModeSource(), texts::nonValidAxis()); };
+        if (m != 0 && m != 1)
             refuse();
-        // The global borders in user units; the validator stores them (and converts the points)
-        // in the form the new modes require, or refuses with nothing changed.
-        const double gx[2] = {m_global.X_Left, m_global.X_Right};
-        const double gy[2] = {m_global.Y_Bottom, m_global.Y_Top};
-        auto user = [](int mode, double v) { return mode == 1 ? std::pow(10.0, v) : v; };
-        const int xm = axis == 0 ? m : m_xMode;
-        const int ym = axis == 1 ? m : m_yMode;
-        bool ok = false;
-        try {
-            ok = CheckBorders(user(m_xMode, gx[0]), user(m_xMode, gx[1]), user(m_yMode, gy[0]), user(m_yMode, gy[1]),
-                true, xm, ym);
-        } catch (const Error&) {
-            ok = false;
+        const int current = axis == 0 ? m_xMode : m_yMode;
+        const int notation = axis == 0 ? m_xNotation : m_yNotation;
+        if (m != current) {
+            if (notation == 2 && m == 1)
+                refuse();
+            // The global borders in user units; the validator stores them (and converts the points)
+            // in the form the new modes require, or refuses with nothing changed.
+            const double gx[2] = {m_global.X_Left, m_global.X_Right};
+            const double gy[2] = {m_global.Y_Bottom, m_global.Y_Top};
+            auto user = [](int mode, double v) { return mode == 1 ? std::pow(10.0, v) : v; };
+            const int xm = axis == 0 ? m : m_xMode;
+            const int ym = axis == 1 ? m : m_yMode;
+            bool ok = false;
+            try {
+                ok = CheckBorders(user(m_xMode, gx[0]), user(m_xMode, gx[1]), user(m_yMode, gy[0]), user(m_yMode, gy[1]),
+                    true, xm, ym);
+            } catch (const Error&) {
+                ok = false;
+            }
+            if (!ok)
+                refuse();
+            for (const char* key :
+                {"XMinGlobal", "XMaxGlobal", "YMinGlobal", "YMaxGlobal", "YAxisLinLogMode", "XAxisLinLogMode"})
+                notify(QLatin1String(key));
         }
-        if (!ok)
+        if (!m_pInit && DrawChart() != DrawResult::Drawn)
             refuse();
-        for (const char* key :
-            {"XMinGlobal", "XMaxGlobal", "YMinGlobal", "YMaxGlobal", "YAxisLinLogMode", "XAxisLinLogMode"})
-            notify(QLatin1String(key));
-    }
-    if (!m_pInit && DrawChart() != DrawResult::Drawn)
-        refuse();
-    notify(axis == 0 ? QStringLiteral("XAxisLinLogMode") : QStringLiteral("YAxisLinLogMode"));
-} catch (...) {
-    rethrowOutOfMemory(axis == 0 ? "XAxisLinLogMode" : "YAxisLinLogMode");
+        notify(axis == 0 ? QStringLiteral("XAxisLinLogMode") : QStringLiteral("YAxisLinLogMode"));
+    });
 }
 
 void Vexachart::setClrScales(common::ColourValue c)
 {
-    colourSetter(c, [&] {
+    colourSetter(c, [&] { asOneChange("Let Color", [&] {
         m_clrScales = c;
         m_clrScalesSet = !common::isSystemColour(c);
         notify(QStringLiteral("ClrScales"));
         if (!m_pInit)
             DrawChart();
-    });
+    }); });
 }
 
 void Vexachart::setClrGrid(common::ColourValue c)
 {
-    colourSetter(c, [&] {
+    colourSetter(c, [&] { asOneChange("Let Color", [&] {
         m_clrGrid = c;
         notify(QStringLiteral("ClrGrid"));
         if (!m_pInit)
             DrawChart();
-    });
+    }); });
 }
 
 void Vexachart::setClrControlBackGround(common::ColourValue c)
 {
-    colourSetter(c, [&] {
+    colourSetter(c, [&] { asOneChange("Let Color", [&] {
         m_clrControlBack = c;
         // The frame, the legend and the turned label take the new background at once, even while
         // a batch of values is written without redraws; the plot area waits for the redraw.
         showSurroundings();
         notify(QStringLiteral("ClrControlBackGround"));
-    });
+    }, Redraws::Never); });
 }
 
 void Vexachart::setClrChartBackGround(common::ColourValue c)
 {
-    colourSetter(c, [&] {
+    colourSetter(c, [&] { asOneChange("Let Color", [&] {
         m_clrChartBack = c;
         notify(QStringLiteral("ClrChartBackGround"));
         if (!m_pInit)
             DrawChart();
-    });
+    }); });
 }
 
 void Vexachart::setClrLabels(common::ColourValue c)
 {
-    colourSetter(c, [&] {
+    colourSetter(c, [&] { asOneChange("Let Color", [&] {
         m_clrLabels = c;
         m_clrLabelsSet = !common::isSystemColour(c);
         notify(QStringLiteral("ClrLabels"));
         redrawOrShowSurroundings();
-    });
+    }); });
 }
 
 qint16 Vexachart::GridStyle() const
@@ -160,31 +162,31 @@ qint16 Vexachart::GridStyle() const
 }
 
 void Vexachart::setGridStyle(qint16 style)
-try {
-    m_gridField = style == 1 ? 2 : style == 2 ? 5 : 0;
-    notify(QStringLiteral("GridStyle"));
-    if (!m_pInit)
-        DrawChart();
-} catch (...) {
-    rethrowOutOfMemory("GridStyle");
+{
+    asOneChange("GridStyle", [&] {
+        m_gridField = style == 1 ? 2 : style == 2 ? 5 : 0;
+        notify(QStringLiteral("GridStyle"));
+        if (!m_pInit)
+            DrawChart();
+    });
 }
 
 void Vexachart::setBorderStyle(qint16 style)
-try {
-    if (style == 0 || style == 1) {
-        m_borderStyle = style;
-        showSurroundings();
-    }
-    notify(QStringLiteral("BorderStyle"));
-} catch (...) {
-    rethrowOutOfMemory("BorderStyle");
+{
+    asOneChange("BorderStyle", [&] {
+        if (style == 0 || style == 1) {
+            m_borderStyle = style;
+            showSurroundings();
+        }
+        notify(QStringLiteral("BorderStyle"));
+    }, Redraws::Never);
 }
 
 void Vexachart::setEnableMenuOptionLegend(bool on)
 try {
     m_menuLegend = on;
     notify(QStringLiteral("EnableMenuOptionLegend"));
-    emit menuChanged();
+    announceMenu();
 } catch (...) {
     rethrowOutOfMemory("EnableMenuOptionLegend");
 }
@@ -193,7 +195,7 @@ void Vexachart::setEnableMenuOptionCursor(bool on)
 try {
     m_menuCursor = on;
     notify(QStringLiteral("EnableMenuOptionCursor"));
-    emit menuChanged();
+    announceMenu();
 } catch (...) {
     rethrowOutOfMemory("EnableMenuOptionCursor");
 }
@@ -202,75 +204,78 @@ void Vexachart::setEnableMenuOptionSave(bool on)
 try {
     m_menuSave = on;
     notify(QStringLiteral("EnableMenuOptionSave"));
-    emit menuChanged();
+    announceMenu();
 } catch (...) {
     rethrowOutOfMemory("EnableMenuOptionSave");
 }
 
 void Vexachart::setEnableMenuOptionZoom(bool on)
-try {
-    m_menuZoom = on;
-    emit menuChanged();
-    notify(QStringLiteral("EnableMenuOptionZoom"));
-    if (!m_pInit)
-        DrawChart();
-} catch (...) {
-    rethrowOutOfMemory("EnableMenuOptionZoom");
+{
+    asOneChange("EnableMenuOptionZoom", [&] {
+        m_menuZoom = on;
+        announceMenu();
+        notify(QStringLiteral("EnableMenuOptionZoom"));
+        if (!m_pInit)
+            DrawChart();
+    });
 }
 
 void Vexachart::setFontLegend(const QFont& f)
-try {
-    m_fontLegend = f;
-    notify(QStringLiteral("FontLegend"));
-    if (!m_pInit)
-        DrawChart();
-} catch (...) {
-    rethrowOutOfMemory("FontLegend");
+{
+    asOneChange("FontLegend", [&] {
+        m_fontLegend = f;
+        notify(QStringLiteral("FontLegend"));
+        if (!m_pInit)
+            DrawChart();
+    });
 }
 
 void Vexachart::setFontLabels(const QFont& f)
-try {
-    m_fontLabels = f;
-    notify(QStringLiteral("FontLabels"));
-    redrawOrShowSurroundings();
-} catch (...) {
-    rethrowOutOfMemory("FontLabels");
+{
+    asOneChange("FontLabels", [&] {
+        m_fontLabels = f;
+        notify(QStringLiteral("FontLabels"));
+        redrawOrShowSurroundings();
+    });
 }
 
 void Vexachart::setFontPlot(const QFont& f)
-try {
-    m_fontPlot = f;
-    if (!m_pInit)
-        DrawChart();
-    notify(QStringLiteral("FontPlot"));
-} catch (...) {
-    rethrowOutOfMemory("FontPlot");
+{
+    asOneChange("FontPlot", [&] {
+        m_fontPlot = f;
+        if (!m_pInit)
+            DrawChart();
+        notify(QStringLiteral("FontPlot"));
+    });
 }
 
 void Vexachart::setFontTitle(const QFont& f)
-try {
-    m_fontTitle = f;
-    notify(QStringLiteral("FontTitle"));
-    redrawOrShowSurroundings();
-} catch (...) {
-    rethrowOutOfMemory("FontTitle");
+{
+    asOneChange("FontTitle", [&] {
+        m_fontTitle = f;
+        notify(QStringLiteral("FontTitle"));
+        redrawOrShowSurroundings();
+    });
 }
 
 void Vexachart::setShowLegend(bool on)
-try {
-    m_showLegend = on;
-    m_scene.layout.legendVisible = on;
-    emit menuChanged();
-    notify(QStringLiteral("ShowLegend"));
-    redrawOrShowSurroundings();
-} catch (...) {
-    rethrowOutOfMemory("ShowLegend");
+{
+    asOneChange("ShowLegend", [&] {
+        m_showLegend = on;
+        m_scene.layout.legendVisible = on;
+        announceMenu();
+        notify(QStringLiteral("ShowLegend"));
+        redrawOrShowSurroundings();
+    });
 }
 
 void Vexachart::setMaxCountOfPlots(qint16 n)
 try {
     if (n < 1)
         fail("MaxCountOfPlots", texts::nonValidMaxCount());
+    // Room for both lists first: the plots and their styles change together or not at all.
+    m_styles.reserve(static_cast<size_t>(n));
+    m_data.reserve(static_cast<size_t>(n));
     m_styles.resize(static_cast<size_t>(n), PlotStyle{});
     m_data.resize(static_cast<size_t>(n));
     notify(QStringLiteral("MaxCountOfPlots"));
@@ -287,43 +292,43 @@ try {
 }
 
 void Vexachart::setPlotAspect(qint16 PlotNumber, const QString& text)
-try {
-    checkPlot(PlotNumber);
-    m_styles[static_cast<size_t>(PlotNumber - 1)] = StringToPlotAspect(text);
-    for (int i = 1; i <= MaxCountOfPlots(); ++i)
-        for (const char* suffix : {".RColor", ".GColor", ".BColor", ".Label", ".LineWidth", ".Marker", ".MarkerSize", ".Visible"})
-            notify(QStringLiteral("PlotStyle%1%2").arg(i).arg(QLatin1String(suffix)));
-    if (!m_pInit)
-        DrawChart();
-} catch (...) {
-    rethrowOutOfMemory("PlotAspect");
+{
+    asOneChange("PlotAspect", [&] {
+        checkPlot(PlotNumber);
+        m_styles[static_cast<size_t>(PlotNumber - 1)] = StringToPlotAspect(text);
+        for (int i = 1; i <= MaxCountOfPlots(); ++i)
+            for (const char* suffix : {".RColor", ".GColor", ".BColor", ".Label", ".LineWidth", ".Marker", ".MarkerSize", ".Visible"})
+                notify(QStringLiteral("PlotStyle%1%2").arg(i).arg(QLatin1String(suffix)));
+        if (!m_pInit)
+            DrawChart();
+    });
 }
 
 void Vexachart::setYAxisLabel(const QString& s)
-try {
-    m_yLabel = s;
-    notify(QStringLiteral("LabYAxis"));
-    redrawOrShowSurroundings();
-} catch (...) {
-    rethrowOutOfMemory("YAxisLabel");
+{
+    asOneChange("YAxisLabel", [&] {
+        m_yLabel = s;
+        notify(QStringLiteral("LabYAxis"));
+        redrawOrShowSurroundings();
+    });
 }
 
 void Vexachart::setXAxisLabel(const QString& s)
-try {
-    m_xLabel = s;
-    notify(QStringLiteral("LabXAxis"));
-    redrawOrShowSurroundings();
-} catch (...) {
-    rethrowOutOfMemory("XAxisLabel");
+{
+    asOneChange("XAxisLabel", [&] {
+        m_xLabel = s;
+        notify(QStringLiteral("LabXAxis"));
+        redrawOrShowSurroundings();
+    });
 }
 
 void Vexachart::setTitle(const QString& s)
-try {
-    m_title = s;
-    showSurroundings();
-    notify(QStringLiteral("Title"));
-} catch (...) {
-    rethrowOutOfMemory("Title");
+{
+    asOneChange("Title", [&] {
+        m_title = s;
+        showSurroundings();
+        notify(QStringLiteral("Title"));
+    }, Redraws::Never);
 }
 
 } // namespace vexachart

@@ -3,13 +3,16 @@
 // running out is made real by this program's own operator new, which refuses large blocks while
 // a test arms it.
 #include "chart/control/dispatch.h"
+#include "chart/control/propertybag.h"
 #include "chartfixture.h"
 #include "fakeservices.h"
+#include "testsupport.h"
 #include "casechild.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <new>
@@ -260,4 +263,189 @@ TEST(ArrayMemory, AppendingAfterAGrowthThatRanOutHalfWayKeepsBothColumnsInStep)
     ASSERT_EQ(p.ys().size(), p.xs().size());
     for (int k = 1; k <= p.count(); ++k)
         ASSERT_EQ(p.y(k), -p.x(k)) << k;
+}
+
+namespace {
+// What the host and the user can see of a chart: its stored settings and the colours' Set flags,
+// its borders, modes, size and redraw rule, the plots' styles and points, and the picture.
+struct Look {
+    QString settings;
+    Borders display, global;
+    int xMode = 0, yMode = 0;
+    QSize frame;
+    bool pInit = false, labelsSet = false, scalesSet = false;
+    std::vector<PlotStyle> styles;
+    std::vector<std::vector<double>> xs, ys;
+    QImage picture;
+    bool operator==(const Look&) const = default;
+};
+
+Look lookOf(const Vexachart& c)
+{
+    Look l{c.WriteProperties().toText(), c.displayBorders(), c.globalBorders(), c.XAxisLinLogMode(), c.YAxisLinLogMode(),
+        c.frameSize(), c.pInit(), c.clrLabelsSet(), c.clrScalesSet(), {}, {}, {}, c.picture()};
+    for (int p = 1; p <= c.MaxCountOfPlots(); ++p) {
+        l.styles.push_back(c.plotStyle(p));
+        l.xs.emplace_back(c.plotData(p).xs().begin(), c.plotData(p).xs().end());
+        l.ys.push_back(ysOf(c, p));
+    }
+    return l;
+}
+
+void expectSame(const Look& now, const Look& before)
+{
+    EXPECT_EQ(now.settings, before.settings);
+    EXPECT_EQ(now.display, before.display);
+    EXPECT_EQ(now.global, before.global);
+    EXPECT_EQ(now.xMode, before.xMode);
+    EXPECT_EQ(now.yMode, before.yMode);
+    EXPECT_EQ(now.frame, before.frame);
+    EXPECT_EQ(now.pInit, before.pInit);
+    EXPECT_EQ(now.labelsSet, before.labelsSet);
+    EXPECT_EQ(now.scalesSet, before.scalesSet);
+    EXPECT_TRUE(now.styles == before.styles);
+    EXPECT_TRUE(now.xs == before.xs && now.ys == before.ys) << "the points changed";
+    EXPECT_TRUE(now.picture == before.picture) << "the picture changed";
+}
+
+// Blocks from this size on are refused: above the chart's everyday ones, below those that grow with
+// the points of a plot drawn with wide lines.
+constexpr std::size_t LargeBlock = 256 * 1024;
+
+// A painted chart whose plot 1 holds enough points, drawn with a wide line and markers, that its
+// redraw needs large blocks; all values positive, so that either axis can become logarithmic.
+std::unique_ptr<Vexachart> chartWithManyPoints()
+{
+    auto c = makeChart(true);
+    const int rows = 40000;
+    std::vector<double> table;
+    for (int i = 0; i < rows; ++i) {
+        table.push_back(0.02 + 99.0 * i / rows);
+        table.push_back(50.0 + 40.0 * std::sin(i * 0.01));
+    }
+    c->InsertSingleDataArray(1, Variant::array2(rows, 2, table));
+    c->SetPlotAspects(1, Variant::missing(), Variant::missing(), Variant::missing(), Variant::missing(), qint16(2),
+        qint16(3), qint16(3));
+    return c;
+}
+} // namespace
+
+// A member that stores a value and redraws, when memory runs out at any of the large blocks it
+// needs, raises 7 and leaves the chart as it was: the values and flags the getters give, the
+// points, the picture, and no notification of the change; the range last told to the host is the
+// one shown. Given the memory, the same call goes through and changes the chart.
+TEST(ArrayMemory, AMemberThatRunsOutOfMemoryLeavesTheChartAsItWas)
+{
+    QFont larger(QStringLiteral("DejaVu Sans"));
+    larger.setPointSizeF(15.0);
+    const struct {
+        const char* member;
+        std::function<void(Vexachart&)> call;
+    } cases[] = {
+        {"ClrScales", [](Vexachart& c) { c.setClrScales(0x0000FF); }},
+        {"ClrLabels", [](Vexachart& c) { c.setClrLabels(0x00AA00); }},
+        {"ClrGrid", [](Vexachart& c) { c.setClrGrid(0x123456); }},
+        {"ClrChartBackGround", [](Vexachart& c) { c.setClrChartBackGround(0x202020); }},
+        {"ClrControlBackGround", [](Vexachart& c) { c.setClrControlBackGround(0x8080FF); }},
+        {"Title", [](Vexachart& c) { c.setTitle(QStringLiteral("Another title")); }},
+        {"XAxisLabel", [](Vexachart& c) { c.setXAxisLabel(QStringLiteral("Time [s]")); }},
+        {"YAxisLabel", [](Vexachart& c) { c.setYAxisLabel(QStringLiteral("Heat [kW]")); }},
+        {"GridStyle", [](Vexachart& c) { c.setGridStyle(1); }},
+        {"BorderStyle", [](Vexachart& c) { c.setBorderStyle(0); }},
+        {"FontTitle", [&](Vexachart& c) { c.setFontTitle(larger); }},
+        {"FontLabels", [&](Vexachart& c) { c.setFontLabels(larger); }},
+        {"FontPlot", [&](Vexachart& c) { c.setFontPlot(larger); }},
+        {"FontLegend", [&](Vexachart& c) { c.setFontLegend(larger); }},
+        {"ShowLegend", [](Vexachart& c) { c.setShowLegend(false); }},
+        {"EnableMenuOptionZoom", [](Vexachart& c) { c.setEnableMenuOptionZoom(false); }},
+        {"XScalingNotation", [](Vexachart& c) { c.setXScalingNotation(1); }},
+        {"YAxisLinLogMode", [](Vexachart& c) { c.setYAxisLinLogMode(1); }},
+        {"PlotAspect", [](Vexachart& c) {
+             PlotStyle s = c.plotStyle(1);
+             s.RColor = 1;
+             s.LineWidth = 4;
+             c.setPlotAspect(1, PlotAspectToString(s));
+         }},
+        {"SetPlotVisible", [](Vexachart& c) { c.SetPlotVisible(2, false); }},
+        {"SetPlotColor", [](Vexachart& c) { c.SetPlotColor(1, 1, 2, 3); }},
+        {"SetPlotLegendText", [](Vexachart& c) { c.SetPlotLegendText(1, QStringLiteral("Other")); }},
+        {"SetPlotAspects", [](Vexachart& c) { c.SetPlotAspects(1, Variant::missing(), 9, 8, 7, qint16(3)); }},
+        {"SetDisplayBorders", [](Vexachart& c) { c.SetDisplayBorders(10.0, 60.0, 20.0, 80.0); }},
+        {"SetGlobalBorders", [](Vexachart& c) { c.SetGlobalBorders(0.02, 99.0, 1.0, 99.0, qint16(1), qint16(1)); }},
+        {"SetGlobalBordersToDataRange", [](Vexachart& c) { c.SetGlobalBordersToDataRange(); }},
+        {"DrawPlotsFitted", [](Vexachart& c) { c.DrawPlotsFitted(); }},
+        {"resizeTo", [](Vexachart& c) { c.resizeTo(QSize(520, 380)); }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.member);
+        auto c = chartWithManyPoints();
+        const Look before = lookOf(*c);
+        QSignalSpy notes(c.get(), &Vexachart::propertyChanged);
+        QSignalSpy menus(c.get(), &Vexachart::menuChanged);
+        QSignalSpy ranges(c.get(), &Vexachart::DisplayRangeChanged);
+        // Memory runs out at the first large block, then at the second, ... until it suffices.
+        int refused = 0;
+        for (;; ++refused) {
+            ASSERT_LT(refused, 100) << "the call never went through";
+            ErrorInfo e;
+            bool failed = false;
+            {
+                MemoryRunsOut out(LargeBlock, refused);
+                try {
+                    k.call(*c);
+                } catch (const common::Error& x) {
+                    failed = true;
+                    e = {x.number(), x.source(), x.description()};
+                }
+            }
+            if (!failed)
+                break;
+            SCOPED_TRACE(refused);
+            EXPECT_EQ(e.number, 7);
+            EXPECT_EQ(e.description, QStringLiteral("Out of memory"));
+            expectSame(lookOf(*c), before);
+            EXPECT_EQ(notes.count(), 0);
+            EXPECT_EQ(menus.count(), 0);
+            if (!ranges.isEmpty()) {
+                const auto shown = c->GetDisplayBorders();
+                EXPECT_EQ(ranges.last().at(0).toDouble(), shown.X_Left.toDouble());
+                EXPECT_EQ(ranges.last().at(3).toDouble(), shown.Y_Top.toDouble());
+            }
+        }
+        EXPECT_GT(refused, 0) << "the call needed no large block";
+        EXPECT_FALSE(lookOf(*c) == before) << "the call changed nothing";
+    }
+}
+
+// A member that stores a value without redrawing, and a setter while pInit holds redraws back, need
+// no large block: with memory short they store, notify once and leave the picture alone.
+TEST(ArrayMemory, AMemberThatDoesNotRedrawWorksWhileMemoryIsShort)
+{
+    const struct {
+        const char* member;
+        std::function<void(Vexachart&)> call;
+        std::function<bool(const Vexachart&)> stored;
+    } cases[] = {
+        {"EnableMenuOptionSave", [](Vexachart& c) { c.setEnableMenuOptionSave(false); },
+            [](const Vexachart& c) { return !c.EnableMenuOptionSave(); }},
+        {"Enabled", [](Vexachart& c) { c.setEnabled(false); }, [](const Vexachart& c) { return !c.Enabled(); }},
+        {"GridStyle", [](Vexachart& c) { c.setGridStyle(2); }, [](const Vexachart& c) { return c.GridStyle() == 2; }},
+        {"ClrGrid", [](Vexachart& c) { c.setClrGrid(0x0000FF); }, [](const Vexachart& c) { return c.ClrGrid() == 0x0000FF; }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.member);
+        auto c = chartWithManyPoints();
+        c->setPInit(true);
+        const QImage before = c->picture();
+        const int redraws = c->redrawCount();
+        QSignalSpy notes(c.get(), &Vexachart::propertyChanged);
+        {
+            MemoryRunsOut out(LargeBlock);
+            k.call(*c);
+        }
+        EXPECT_TRUE(k.stored(*c));
+        EXPECT_EQ(notes.count(), 1);
+        EXPECT_EQ(c->redrawCount(), redraws);
+        EXPECT_TRUE(c->picture() == before);
+    }
 }
