@@ -346,24 +346,26 @@ double Vexachart::toStored(int axis, const Variant& value) const
     return toStoredNumber(axis, number ? *number : value.toDouble());
 }
 
-// Flattened: the appending of the usual case, down to the vector's writes, stays in this function.
-[[gnu::flatten]] void Vexachart::AddNewDataPoint(qint16 PlotNum, const Variant& NewX, const Variant& NewY)
+void Vexachart::AddNewDataPoint(qint16 PlotNum, const Variant& NewX, const Variant& NewY)
 {
     // A host appending a large plot point by point passes here once per point. Two finite numbers
     // on linear number axes, appended where the plot has room, are stored as they are: none of the
-    // conversions or error handling below can apply to them.
+    // conversions or error handling below can apply to them. Everything else is kept apart as
+    // rarely run, so that this path saves and restores next to no registers.
     const double* nx = NewX.number();
     const double* ny = NewY.number();
     if (nx && ny && m_xMode != 1 && m_yMode != 1 && m_xNotation != 2 && m_yNotation != 2 && PlotNum >= 1
         && static_cast<size_t>(PlotNum) <= m_styles.size() && std::isfinite(*nx) && std::isfinite(*ny)
         && m_data[static_cast<size_t>(PlotNum - 1)].tryAppend(*nx, *ny))
         return;
-    dataMember("AddNewDataPoint", texts::nonConformValues, [&] {
-        PlotPoints& p = points(PlotNum);
-        const double x = toStored(0, NewX);
-        const double y = toStored(1, NewY);
-        p.insert(x, y);
-    });
+    [&]() __attribute__((noinline, cold)) {
+        dataMember("AddNewDataPoint", texts::nonConformValues, [&] {
+            PlotPoints& p = points(PlotNum);
+            const double x = toStored(0, NewX);
+            const double y = toStored(1, NewY);
+            p.insert(x, y);
+        });
+    }();
 }
 
 void Vexachart::PlotNewDataPoint(qint16 PlotNumber, const Variant& NewX, const Variant& NewY)

@@ -264,6 +264,18 @@ constexpr std::array<unsigned char, 1024> ThinningTable = thinningTable();
 constexpr double AllOnes = std::bit_cast<double>(~std::uint64_t{0});
 alignas(16) constexpr double PairMasks[4][2] = {{0.0, 0.0}, {AllOnes, 0.0}, {0.0, AllOnes}, {AllOnes, AllOnes}};
 
+// Asks for the points a block loop reaches sixteen blocks of eight later. Each block reads one
+// new cache line of each column, and a block's work waits for the start the one before left, so
+// the processor runs only a few blocks ahead of it: without this the loop waits for memory on
+// nearly every block (about half the time of a redraw where thinning drops every other point).
+// A request beyond the end of the points is harmless: it never faults.
+inline void prefetchAhead(const double* X, const double* Y, int j)
+{
+    constexpr std::uintptr_t Ahead = 128 * sizeof(double);
+    _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(X + j) + Ahead), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(Y + j) + Ahead), _MM_HINT_T0);
+}
+
 // Where thinning in blocks stopped: the start reached and the open span with its count.
 struct ThinnedBlocks {
     int start;
@@ -321,6 +333,7 @@ struct ThinnedBlocks {
     // (the old one or one of them) before the first four are settled, so that only two table
     // look-ups wait for each other.
     for (; j + 7 <= last && X[j + 7] <= xLimit && X[j + 7] - X[s] < dx2; j += 8) {
+        prefetchAhead(X, Y, j);
         const __m128d a = _mm_loadu_pd(Y + j), b = _mm_loadu_pd(Y + j + 2);
         const __m128d c = _mm_loadu_pd(Y + j + 4), d = _mm_loadu_pd(Y + j + 6);
         if (_mm_movemask_pd(_mm_and_pd(_mm_and_pd(inside(a), inside(b)), _mm_and_pd(inside(c), inside(d)))) != 3)
@@ -442,6 +455,7 @@ VEXACHART_WIDE void wideSettle(__m256d least, __m256d most, const AxisMap& my, d
     __m256d least = w.far, most = w.nearEnd;
     int j = s + 1;
     for (; j + 7 <= last && X[j + 7] <= xLimit && X[j + 7] - X[s] < dx2; j += 8) {
+        prefetchAhead(X, Y, j);
         const __m256d a = _mm256_loadu_pd(Y + j), c = _mm256_loadu_pd(Y + j + 4);
         if (_mm256_movemask_pd(_mm256_and_pd(wideInside(a, bottom, top), wideInside(c, bottom, top))) != 15)
             break;

@@ -1,6 +1,7 @@
 #include "chart/control/plotdata.h"
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <new>
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -11,27 +12,115 @@ namespace vexachart {
 namespace {
 constexpr std::size_t HugePage = std::size_t(2) << 20;
 constexpr std::size_t MappedFrom = std::size_t(1) << 20;
+constexpr std::size_t FirstMappedValues = std::size_t(1) << 20; // 8 MiB of doubles
 
 std::size_t roundUp(std::size_t bytes, std::size_t unit) { return (bytes + unit - 1) / unit * unit; }
+
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+// Mapped blocks given back are kept for the next request of the same size, as a heap keeps freed
+// memory: a plot filled again after one was dropped (a chart made anew, a plot cleared and
+// appended to) then writes into pages that are there already, without a page fault and without
+// the kernel clearing them first. The pages of a kept block are handed back to the kernel lazily
+// (MADV_FREE): under memory pressure it takes them and the block reads as fresh zeros, else they
+// stay. Kept blocks are unmapped when a new mapping fails, so they never cost a request its
+// address space.
+class KeptBlocks {
+public:
+    // A kept block of exactly this size, or null.
+    void* take(std::size_t size)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        for (int i = m_count; i-- > 0;) {
+            if (m_blocks[i].size == size) {
+                void* block = m_blocks[i].block;
+                m_bytes -= size;
+                m_blocks[i] = m_blocks[--m_count];
+                return block;
+            }
+        }
+        return nullptr;
+    }
+    // Keeps the block, or unmaps it where the store is full.
+    void keep(void* block, std::size_t size)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_count < MaxBlocks && m_bytes + size <= MaxBytes) {
+#ifdef MADV_FREE
+                madvise(block, size, MADV_FREE);
+#endif
+                m_blocks[m_count++] = {block, size};
+                m_bytes += size;
+                return;
+            }
+        }
+        munmap(block, size);
+    }
+    // Unmaps every kept block; false when there was none.
+    bool release()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const bool any = m_count > 0;
+        for (int i = 0; i < m_count; ++i)
+            munmap(m_blocks[i].block, m_blocks[i].size);
+        m_count = 0;
+        m_bytes = 0;
+        return any;
+    }
+
+private:
+    // Enough for both columns of two plots at their two largest growth steps.
+    static constexpr int MaxBlocks = 8;
+    static constexpr std::size_t MaxBytes = std::size_t(256) << 20;
+    struct Kept {
+        void* block;
+        std::size_t size;
+    };
+    std::mutex m_mutex;
+    Kept m_blocks[MaxBlocks] = {};
+    int m_count = 0;
+    std::size_t m_bytes = 0;
+};
+
+KeptBlocks& keptBlocks()
+{
+    // Never destroyed: blocks may be given back while the program ends.
+    static KeptBlocks* kept = new KeptBlocks;
+    return *kept;
+}
+
+// A fresh mapping of size bytes aligned to a huge page, or null.
+void* mapAligned(std::size_t size)
+{
+    // Mapped one huge page larger, then trimmed to a huge-page boundary at both ends.
+    void* raw = mmap(nullptr, size + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED)
+        return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t aligned = roundUp(start, HugePage);
+    if (aligned > start)
+        munmap(raw, aligned - start);
+    if (const std::size_t tail = start + size + HugePage - (aligned + size); tail > 0)
+        munmap(reinterpret_cast<void*>(aligned + size), tail);
+    void* block = reinterpret_cast<void*>(aligned);
+    madvise(block, size, MADV_HUGEPAGE); // only a hint: without huge pages the block still works
+    return block;
+}
+#endif
 } // namespace
 
 void* allocatePointBlock(std::size_t bytes)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     if (bytes >= MappedFrom) {
-        // Mapped one huge page larger, then trimmed to a huge-page boundary at both ends.
         const std::size_t size = roundUp(bytes, HugePage);
-        void* raw = mmap(nullptr, size + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (raw == MAP_FAILED)
+        if (void* block = keptBlocks().take(size))
+            return block;
+        void* block = mapAligned(size);
+        if (!block && keptBlocks().release())
+            block = mapAligned(size);
+        if (!block)
             throw std::bad_alloc();
-        const auto start = reinterpret_cast<std::uintptr_t>(raw);
-        const std::uintptr_t aligned = roundUp(start, HugePage);
-        if (aligned > start)
-            munmap(raw, aligned - start);
-        if (const std::size_t tail = start + size + HugePage - (aligned + size); tail > 0)
-            munmap(reinterpret_cast<void*>(aligned + size), tail);
-        void* block = reinterpret_cast<void*>(aligned);
-        madvise(block, size, MADV_HUGEPAGE); // only a hint: without huge pages the block still works
         return block;
     }
 #endif
@@ -42,7 +131,7 @@ void freePointBlock(void* block, std::size_t bytes) noexcept
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     if (bytes >= MappedFrom) {
-        munmap(block, roundUp(bytes, HugePage));
+        keptBlocks().keep(block, roundUp(bytes, HugePage));
         return;
     }
 #endif
@@ -67,12 +156,21 @@ void PlotPoints::insertElsewhere(double x, double y)
         // Large steps of capacity: fresh memory is only paid for when first written, while every
         // step copies what is stored and touches the new block. The first step is small, as a
         // chart may hold thousands of plots of a hundred points each (the test curves).
-        // Both columns grow before either is written: when the second runs out of memory, the
-        // first has only more room, and the point is stored in neither.
+        // Both columns grow before either is written, and a growth that runs out of memory leaves
+        // the plot as it was: the point is stored in neither. A block mapped on its own is at
+        // least FirstMappedValues long: its address space costs nothing until written, and the
+        // growth steps it saves would each copy the whole plot. Where that much address space is
+        // not to be had, the plain step is tried.
         if (m_x.size() == m_x.capacity() || m_y.size() == m_y.capacity()) {
-            const size_t capacity = std::max<size_t>(128, std::max(m_x.capacity(), m_y.capacity()) * 8);
-            m_x.reserve(capacity);
-            m_y.reserve(capacity);
+            const size_t plain = std::max<size_t>(128, std::max(m_x.capacity(), m_y.capacity()) * 8);
+            const size_t capacity = plain * sizeof(double) >= MappedFrom ? std::max(plain, FirstMappedValues) : plain;
+            try {
+                grow(capacity);
+            } catch (const std::bad_alloc&) {
+                if (capacity == plain)
+                    throw;
+                grow(plain);
+            }
         }
         m_x.push_back(x);
         m_y.push_back(y);
@@ -80,6 +178,19 @@ void PlotPoints::insertElsewhere(double x, double y)
     }
     m_pendingMax = m_pending.empty() ? x : std::max(m_pendingMax, x);
     m_pending.emplace_back(x, y);
+}
+
+void PlotPoints::grow(std::size_t capacity)
+{
+    // Both columns get their new blocks before either moves: when the second runs out of memory,
+    // the plot is as it was and the first block is given back.
+    PointArray xs, ys;
+    xs.reserve(capacity);
+    ys.reserve(capacity);
+    xs.assign(m_x.begin(), m_x.end());
+    ys.assign(m_y.begin(), m_y.end());
+    m_x.swap(xs);
+    m_y.swap(ys);
 }
 
 void PlotPoints::normalize() const

@@ -84,6 +84,10 @@ public:
         // While points wait, the rule holds from two stored points on (see insertElsewhere).
         if (!m_pending.empty() && !(m_x.size() >= 2 && x > m_pendingMax))
             return false;
+        // The room tested above, told to the compiler: the growth path of push_back is then left
+        // out, and with it the stack frame it needs.
+        if (m_x.size() == m_x.capacity() || m_y.size() == m_y.capacity())
+            __builtin_unreachable();
         m_x.push_back(x);
         m_y.push_back(y);
         return true;
@@ -97,6 +101,8 @@ public:
 
 private:
     void insertElsewhere(double x, double y);
+    // Moves both columns into blocks of the given capacity.
+    void grow(std::size_t capacity);
     void normalize() const;
     mutable PointArray m_x;
     mutable PointArray m_y;

@@ -47,17 +47,21 @@ struct MemoryRunsOut {
     ~MemoryRunsOut() { g_refuseFrom = 0; }
 };
 
-// The most address space the process has held so far (kB), from the kernel.
-long peakVirtualKb()
+// A line of the kernel's account of this process ("VmPeak:", "VmSize:"), in kB.
+long virtualKb(const char* key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    const int length = static_cast<int>(qstrlen(key));
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmPeak:"))
-            return line.mid(7).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(key))
+            return line.mid(length).trimmed().split(' ').value(0).toLong();
     return -1;
 }
+
+// The most address space the process has held so far (kB).
+long peakVirtualKb() { return virtualKb("VmPeak:"); }
 
 Variant byHand(std::vector<ArrayDim> dims)
 {
@@ -184,17 +188,23 @@ TEST(ArrayMemory, RunningOutOfMemoryIsError7AndChangesNothing)
     EXPECT_EQ(c->plotData(2).y(rows), 2.0);
 }
 
+// Skips the case under the address sanitizer, which needs more address space than a limit
+// leaves, and runs it in a process of its own, where it may limit the address space.
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+#define IN_A_PROCESS_WHOSE_ADDRESS_SPACE_MAY_BE_LIMITED() GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit"
+#else
+#define IN_A_PROCESS_WHOSE_ADDRESS_SPACE_MAY_BE_LIMITED() \
+    if (!casechild::isChild())                            \
+    return casechild::runCurrentCase()
+#endif
+
 // The exports build their text in one buffer of its final size: 32767 plots and 100,000 points
 // need gigabytes. Under a real limit of 3 GB of address space (in a process of its own) that is
 // error 7 of the member called; nothing is written or copied, the chart keeps its data and takes
 // new data afterwards. The address sanitizer needs more address space than the limit gives.
 TEST(ArrayMemory, AnExportLargerThanTheAddressSpaceIsError7AndChangesNothing)
 {
-#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
-    GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
-#endif
-    if (!casechild::isChild())
-        return casechild::runCurrentCase();
+    IN_A_PROCESS_WHOSE_ADDRESS_SPACE_MAY_BE_LIMITED();
     auto c = makeChart();
     FakeServices services;
     c->setServices(&services);
@@ -447,5 +457,42 @@ TEST(ArrayMemory, AMemberThatDoesNotRedrawWorksWhileMemoryIsShort)
         EXPECT_EQ(notes.count(), 1);
         EXPECT_EQ(c->redrawCount(), redraws);
         EXPECT_TRUE(c->picture() == before);
+    }
+}
+
+// A plot appended point by point that outgrows its first blocks takes blocks of its own mapping,
+// larger than the plain growth step. Where the address space left holds the plain step but not
+// the larger one (13 MiB: the larger x column fits, its y column then does not), appending goes
+// on with the plain step, and the larger block given back on the way does not stand in its way.
+TEST(ArrayMemory, AppendingPastTheHeapBlocksTakesTheStepTheAddressSpaceHolds)
+{
+    IN_A_PROCESS_WHOSE_ADDRESS_SPACE_MAY_BE_LIMITED();
+    auto c = makeChart();
+    c->ClearAllPlotData();
+    const int onHeap = 65536; // the last capacity below the mapped blocks
+    for (int i = 1; i <= onHeap; ++i)
+        c->AddNewDataPoint(1, double(i), double(-i));
+    const long sizeKb = virtualKb("VmSize:");
+    ASSERT_GT(sizeKb, 0);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
+    const rlimit limit{static_cast<rlim_t>(sizeKb + 13 * 1024) * 1024, old.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+    const int total = onHeap + 1000;
+    bool refused = false;
+    try {
+        for (int i = onHeap + 1; i <= total; ++i)
+            c->AddNewDataPoint(1, double(i), double(-i));
+    } catch (...) {
+        refused = true;
+    }
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &old), 0);
+    EXPECT_FALSE(refused);
+    const PlotPoints& p = c->plotData(1);
+    ASSERT_EQ(p.count(), total);
+    ASSERT_EQ(p.ys().size(), p.xs().size());
+    for (int k = 1; k <= total; ++k) {
+        ASSERT_EQ(p.x(k), double(k)) << k;
+        ASSERT_EQ(p.y(k), -double(k)) << k;
     }
 }
