@@ -133,6 +133,30 @@ static void OutputPicture(benchmark::State& state)
 }
 BENCHMARK(OutputPicture)->Unit(benchmark::kMillisecond);
 
+// A setter that stores a value and redraws, called again and again on one million points: the
+// redraw and what the setter does around it (noisy points with markers keep the most drawn geometry).
+static void SetterOnMillionPoints(benchmark::State& state)
+{
+    const bool plotColour = state.range(0) != 0;
+    const bool markers = state.range(1) != 0;
+    auto c = bigChart(true, markers);
+    if (state.range(2))
+        c->resizeTo(QSize(3840, 2160));
+    int i = 0;
+    for (auto _ : state) {
+        const int v = (i++ & 1) ? 40 : 200;
+        if (plotColour)
+            c->SetPlotColor(1, static_cast<quint8>(v), 0, static_cast<quint8>(255 - v));
+        else
+            c->setClrGrid(common::ColourValue(v * 0x010101));
+    }
+    state.SetLabel(std::string(plotColour ? "SetPlotColor" : "ClrGrid") + (markers ? " markers" : "")
+        + (state.range(2) ? " 3840 x 2160" : ""));
+}
+BENCHMARK(SetterOnMillionPoints)
+    ->Args({0, 0, 0})->Args({1, 0, 0})->Args({1, 1, 0})->Args({0, 0, 1})
+    ->Unit(benchmark::kMillisecond);
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -281,12 +281,17 @@ void Vexachart::runAsOneChange(const char* member, Redraws redraws, void (*run)(
         m_change = nullptr;
         if (outOfMemoryInFlight()) {
             change->undo(*this);
-            rethrowOutOfMemory(member);
+            // The member the host called names the failure, not one it ran on the way.
+            common::raise(texts::ErrOutOfMemory, texts::source(member), texts::outOfMemory());
         }
         change->announce(*this);
         throw;
     }
     m_change = nullptr;
+    // The picture shown before the change, painted over by a new one, is the next change's room.
+    QImage& replaced = std::get<QImage>(change->before);
+    if (replaced.isDetached() && replaced.size() == m_picture.size())
+        m_sparePicture = std::move(replaced);
     change->announce(*this);
 }
 

@@ -416,6 +416,10 @@ private:
     ScrollValues m_scrollH;
     ScrollValues m_scrollV;
     QImage m_picture;
+    // The picture a change replaced, kept to be painted over by the next change of the same size:
+    // the change keeps the picture shown until it is done, so that every paint would otherwise
+    // need a new picture of its own.
+    QImage m_sparePicture;
     int m_redrawCount = 0;
     Change* m_change = nullptr; // the change running, if any
 };

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <algorithm>
+#include <new>
 #include <cmath>
 
 namespace vexachart {
@@ -239,12 +240,21 @@ void Vexachart::finishFlash()
 {
     if (m_flashMessage.isEmpty())
         return;
-    m_flashTimer->stop();
-    m_flashMessage.clear();
+    try {
+        asOneChange("finishFlash", [&] {
+            m_flashTimer->stop();
+            m_flashMessage.clear();
+            DrawChart(m_global);
+            m_flashReady = true;
+        }, Redraws::Always);
+    } catch (const Error&) {
+        // Memory ran out on the way: the chart is as it was, message and all, and the timer tries
+        // again. Nothing leaves a timer's slot.
+        m_flashTimer->start();
+        return;
+    }
     if (m_services)
         m_services->beep();
-    DrawChart(m_global);
-    m_flashReady = true;
     emit cursorModeChanged(); // the read-out shows again according to the cursor mode
 }
 
@@ -288,13 +298,40 @@ void Vexachart::paintPicture(bool surroundingsOnly)
     if (m_picture.size() != devicePixels || m_picture.devicePixelRatio() != m_dpr) {
         if (surroundingsOnly)
             return; // no picture of this size yet whose plot area could stay
-        m_picture = QImage(devicePixels, QImage::Format_RGB32);
-        m_picture.setDevicePixelRatio(m_dpr);
+        QImage fresh(devicePixels, QImage::Format_RGB32);
+        if (fresh.isNull())
+            throw std::bad_alloc(); // QImage reports a picture it could not allocate by being null
+        fresh.setDevicePixelRatio(m_dpr);
         const int dpm = static_cast<int>(m_dpi / 0.0254 + 0.5);
-        m_picture.setDotsPerMeterX(dpm);
-        m_picture.setDotsPerMeterY(dpm);
+        fresh.setDotsPerMeterX(dpm);
+        fresh.setDotsPerMeterY(dpm);
+        m_picture = std::move(fresh);
+        m_sparePicture = QImage(); // of the size before
+    } else if (!m_picture.isDetached()) {
+        // The picture shown so far is kept elsewhere too (as a change keeps it to put back). A full
+        // paint sets every pixel: it goes into the spare picture, or a new one, with nothing to
+        // copy. Only the surroundings keep the plot area's pixels, from a copy. (The painter would
+        // take the copy itself, and one it cannot allocate would leave no picture at all.)
+        QImage own;
+        if (surroundingsOnly) {
+            own = m_picture.copy();
+        } else if (m_sparePicture.size() == devicePixels && m_sparePicture.isDetached()
+            && m_sparePicture.format() == m_picture.format()) {
+            own = std::move(m_sparePicture);
+        } else {
+            own = QImage(devicePixels, m_picture.format());
+        }
+        m_sparePicture = QImage();
+        if (own.isNull())
+            throw std::bad_alloc();
+        own.setDevicePixelRatio(m_picture.devicePixelRatio());
+        own.setDotsPerMeterX(m_picture.dotsPerMeterX());
+        own.setDotsPerMeterY(m_picture.dotsPerMeterY());
+        m_picture = std::move(own);
     }
     QPainter p(&m_picture);
+    if (!p.isActive())
+        throw std::bad_alloc();
     RenderInput in;
     in.chart = this;
     in.scene = &m_scene;

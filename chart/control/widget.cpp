@@ -383,7 +383,12 @@ void VexachartWidget::changeEvent(QEvent* event)
 void VexachartWidget::resizeEvent(QResizeEvent*)
 {
     m_chart->setDevicePixelRatio(devicePixelRatioF());
-    m_chart->resizeTo(size());
+    try {
+        m_chart->resizeTo(size());
+    } catch (const common::Error&) {
+        // Memory ran out for a picture of the new size: the chart keeps its picture and size and
+        // the widget shows that; nothing leaves an event handler.
+    }
 }
 
 void VexachartWidget::mousePressEvent(QMouseEvent* e)

@@ -4,11 +4,14 @@
 // a test arms it.
 #include "chart/control/dispatch.h"
 #include "chart/control/propertybag.h"
+#include "chart/control/widget.h"
 #include "chartfixture.h"
 #include "fakeservices.h"
 #include "testsupport.h"
 #include "casechild.h"
+#include <QCoreApplication>
 #include <QFile>
+#include <QResizeEvent>
 #include <QTemporaryDir>
 #include <atomic>
 #include <climits>
@@ -47,21 +50,33 @@ struct MemoryRunsOut {
     ~MemoryRunsOut() { g_refuseFrom = 0; }
 };
 
-// A line of the kernel's account of this process ("VmPeak:", "VmSize:"), in kB.
-long virtualKb(const char* key)
+// An address-space figure of the process (kB) from the kernel: "VmPeak" the most it has held so
+// far, "VmSize" what it holds now.
+long virtualKb(const char* field = "VmPeak")
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    const int length = static_cast<int>(qstrlen(key));
+    const QByteArray key = QByteArray(field) + ':';
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith(key))
-            return line.mid(length).trimmed().split(' ').value(0).toLong();
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
     return -1;
 }
 
-// The most address space the process has held so far (kB).
-long peakVirtualKb() { return virtualKb("VmPeak:"); }
+long peakVirtualKb() { return virtualKb(); }
+
+// A fingerprint of every pixel of a picture, taken without a copy of it.
+quint64 pixelSum(const QImage& image)
+{
+    quint64 sum = 1469598103934665603ull;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (qsizetype i = 0; i < image.bytesPerLine(); ++i)
+            sum = (sum ^ line[i]) * 1099511628211ull;
+    }
+    return sum;
+}
 
 Variant byHand(std::vector<ArrayDim> dims)
 {
@@ -241,6 +256,66 @@ TEST(ArrayMemory, AnExportLargerThanTheAddressSpaceIsError7AndChangesNothing)
     }
     c->InsertSingleDataArray(2, Variant::array1({1.0, 2.0}));
     EXPECT_EQ(c->plotData(2).count(), 2);
+}
+
+// A picture is memory of its own, outside the program's operator new: under a real address-space
+// limit too tight for a second 4K picture (in a process of its own), a member that repaints the
+// picture, or one that needs a larger picture, raises 7 and the picture shown so far stays whole;
+// a widget that the desktop makes larger keeps showing it. With the room back, the same calls go
+// through.
+TEST(ArrayMemory, APictureTheAddressSpaceCannotHoldIsError7AndTheOldPictureStays)
+{
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+    GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
+#endif
+    if (!casechild::isChild())
+        return casechild::runCurrentCase();
+    VexachartWidget widget;
+    Vexachart& c = widget.chart();
+    c.setLocale(QLocale::c());
+    c.initNew();
+    c.resizeTo(QSize(3840, 2160)); // 33 MB of pixels
+    const QImage& picture = c.picture();
+    ASSERT_FALSE(picture.isNull());
+    const quint64 shown = pixelSum(picture);
+    const QSize size = picture.size();
+    struct Case {
+        const char* member;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"Vexachart.Let Color", [&] { c.setClrGrid(0x808080); }},
+        {"Vexachart.SetPlotColor", [&] { c.SetPlotColor(1, 1, 2, 3); }},
+        {"Vexachart.resizeTo", [&] { c.resizeTo(QSize(7680, 4320)); }},
+    };
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
+    const rlim_t unlimited = limit.rlim_cur;
+    const long heldKb = virtualKb("VmSize");
+    ASSERT_GT(heldKb, 0);
+    limit.rlim_cur = static_cast<rlim_t>(heldKb + 16 * 1024) * 1024; // half a 4K picture more
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.member);
+        const ErrorInfo e = errorOf(k.call);
+        EXPECT_EQ(e.number, 7);
+        EXPECT_EQ(e.source, QString::fromLatin1(k.member));
+        ASSERT_FALSE(picture.isNull()) << "no picture is left to show";
+        EXPECT_EQ(picture.size(), size);
+        EXPECT_EQ(pixelSum(picture), shown) << "the picture shown changed";
+    }
+    widget.resize(7680, 4320);
+    QResizeEvent larger(QSize(7680, 4320), QSize(3840, 2160));
+    QCoreApplication::sendEvent(&widget, &larger);
+    EXPECT_EQ(picture.size(), size);
+    EXPECT_EQ(pixelSum(picture), shown);
+    limit.rlim_cur = unlimited;
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+    c.setClrGrid(0x808080);
+    EXPECT_EQ(c.ClrGrid(), 0x808080u);
+    EXPECT_NE(pixelSum(picture), shown);
+    c.resizeTo(QSize(7680, 4320));
+    EXPECT_EQ(picture.size(), QSize(7680, 4320));
 }
 
 // Memory running out while a plot appended point by point grows: its x column got the larger
@@ -472,7 +547,7 @@ TEST(ArrayMemory, AppendingPastTheHeapBlocksTakesTheStepTheAddressSpaceHolds)
     const int onHeap = 65536; // the last capacity below the mapped blocks
     for (int i = 1; i <= onHeap; ++i)
         c->AddNewDataPoint(1, double(i), double(-i));
-    const long sizeKb = virtualKb("VmSize:");
+    const long sizeKb = virtualKb("VmSize");
     ASSERT_GT(sizeKb, 0);
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);

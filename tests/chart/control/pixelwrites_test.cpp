@@ -245,21 +245,51 @@ std::unique_ptr<Vexachart> performanceChart(QSize size, qint16 gridStyle, bool m
 // format it is not written into directly).
 TEST(PixelBands, ChartOnAnImageHasThePaintersPixels)
 {
+    // A desktop's dark palette and a black high-contrast one, for the colours that follow the desktop.
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::Button, QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    QPalette contrast;
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        contrast.setColor(role, Qt::black);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        contrast.setColor(role, Qt::white);
     struct Case {
         const char* name;
         QSize size;
         qint16 gridStyle;
         bool markers, logY, output, straight;
+        double ratio = 1.0;           // device pixels per picture pixel
+        const QPalette* palette = nullptr; // the screen picture on this desktop palette
+        qint16 borderStyle = 1;
+        bool darkChart = false; // the host's own dark colours for the plot area and the control
     };
     const std::vector<Case> cases = {
         {"program's chart", QSize(1920, 1080), 0, false, false, false, false},
         {"straight plots", QSize(1500, 900), 0, false, false, false, true},
         {"dotted grid, markers, log axis", QSize(1001, 707), 1, true, true, false, false},
         {"no grid, framed output picture", QSize(1283, 851), 2, false, false, true, false},
+        {"4K, dotted grid, markers, log axis", QSize(3840, 2160), 1, true, true, false, false},
+        {"4K output picture, markers, log axis", QSize(3840, 2160), 0, true, true, true, false},
+        {"8K", QSize(7680, 4320), 0, false, false, false, false},
+        {"twice the pixels on a 1920 x 1080 picture", QSize(1920, 1080), 1, true, false, false, false, 2.0},
+        {"dark desktop, no border", QSize(2560, 1440), 1, true, true, false, false, 1.0, &dark, 0},
+        {"high contrast desktop", QSize(2560, 1440), 0, false, false, false, true, 1.0, &contrast},
+        {"host's dark colours, no border", QSize(1920, 1200), 0, true, false, false, false, 1.0, nullptr, 0, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         auto c = performanceChart(k.size, k.gridStyle, k.markers, k.logY, k.straight);
+        c->setBorderStyle(k.borderStyle);
+        if (k.darkChart) {
+            c->setClrChartBackGround(0x101010);
+            c->setClrControlBackGround(0x202020);
+            c->setClrGrid(0x606060);
+        }
         RenderInput in;
         in.chart = c.get();
         in.scene = &c->scene();
@@ -270,9 +300,12 @@ TEST(PixelBands, ChartOnAnImageHasThePaintersPixels)
         in.size = k.size;
         in.output = k.output;
         in.penScale = k.output ? 2.0 : 1.0;
-        in.colours = chartColours(*c, outputPalette());
-        QImage byPainter(k.size, QImage::Format_ARGB32);
-        QImage direct(k.size, QImage::Format_RGB32);
+        in.colours = chartColours(*c, k.palette ? *k.palette : outputPalette());
+        const QSize device = (QSizeF(k.size) * k.ratio).toSize();
+        QImage byPainter(device, QImage::Format_ARGB32);
+        QImage direct(device, QImage::Format_RGB32);
+        byPainter.setDevicePixelRatio(k.ratio);
+        direct.setDevicePixelRatio(k.ratio);
         {
             QPainter p(&byPainter);
             ASSERT_FALSE(imageTarget(p).has_value());
