@@ -418,7 +418,8 @@ std::unique_ptr<Vexachart> chartWithManyPoints()
 // A member that stores a value and redraws, when memory runs out at any of the large blocks it
 // needs, raises 7 and leaves the chart as it was: the values and flags the getters give, the
 // points, the picture, and no notification of the change; the range last told to the host is the
-// one shown. Given the memory, the same call goes through and changes the chart.
+// one shown. Given the memory, the same call goes through and shows what a chart given only that
+// call shows.
 TEST(ArrayMemory, AMemberThatRunsOutOfMemoryLeavesTheChartAsItWas)
 {
     QFont larger(QStringLiteral("DejaVu Sans"));
@@ -499,6 +500,10 @@ TEST(ArrayMemory, AMemberThatRunsOutOfMemoryLeavesTheChartAsItWas)
         }
         EXPECT_GT(refused, 0) << "the call needed no large block";
         EXPECT_FALSE(lookOf(*c) == before) << "the call changed nothing";
+        // The refused attempts leave nothing behind in what is shown then.
+        auto fresh = chartWithManyPoints();
+        k.call(*fresh);
+        EXPECT_TRUE(c->picture() == fresh->picture()) << "the picture differs from a chart given only the call";
     }
 }
 

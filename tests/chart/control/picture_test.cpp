@@ -1,8 +1,10 @@
 // Pictures rendered offscreen: probes of colours at places the layout fixes.
+#include "chart/control/propertybag.h"
 #include "chart/control/render.h"
 #include "chart/control/widget.h"
 #include "chartfixture.h"
 #include "common/widgets/qtcolour.h"
+#include <QApplication>
 #include <QDir>
 #include <cmath>
 
@@ -201,4 +203,142 @@ TEST(ChartPicture, ControlColourWithRedrawsHeldBackRepaintsFrameLegendAndLabel)
     EXPECT_EQ(outsideDiffs, 0) << "the frame differs from the one the full redraw paints";
     EXPECT_EQ(insideChanged, 0) << "the plot area was drawn while redraws were held back";
     EXPECT_GT(insideRedrawn, 1000); // the redraw then takes the new chart colour
+}
+
+// A repaint may reuse the picture an earlier change left behind: whatever the chart went through
+// before, what it shows after the same final calls is the picture a fresh chart given only those
+// calls shows, pixel for pixel and of the same size (no earlier frame shows through).
+TEST(ChartPicture, AReusedPictureShowsNoEarlierFrame)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Vexachart&)> history; // only on the chart that went through changes
+        std::function<void(Vexachart&)> calls;   // on both
+    };
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    const Case cases[] = {
+        {"setters", [](Vexachart& c) {
+             c.setClrChartBackGround(0xFF0000);
+             c.setClrChartBackGround(0x00FF00);
+             c.setTitle(QStringLiteral("An earlier, much longer title"));
+         },
+         [](Vexachart& c) {
+             c.setClrChartBackGround(0xFFFFFF);
+             c.setTitle(QStringLiteral("T"));
+         }},
+        {"resized up and down", [](Vexachart& c) {
+             c.setClrGrid(0x0000FF);
+             c.resizeTo(QSize(1000, 700));
+             c.setClrGrid(0x00FF00);
+             c.resizeTo(QSize(640, 480));
+             c.setClrGrid(0xFF0000);
+             c.resizeTo(QSize(800, 600));
+             c.setClrGrid(0xFFFF00);
+         },
+         [](Vexachart& c) { c.setClrGrid(0x808080); }},
+        {"palette while shown", [](Vexachart& c) {
+             c.setClrControlBackGround(0xFF00FF);
+             c.setClrControlBackGround(0x00FFFF);
+         },
+         [&](Vexachart& c) {
+             c.setClrControlBackGround(0x00FFFF);
+             c.setPalette(dark);
+         }},
+        {"surroundings only", [](Vexachart& c) {
+             c.setClrGrid(0xFF0000);
+             c.setClrControlBackGround(0x00FF00);
+         },
+         [](Vexachart& c) {
+             c.setClrGrid(0xFF0000);
+             c.setPInit(true);
+             c.setClrControlBackGround(0x2040A0);
+             c.setClrLabels(0xFFFF00);
+         }},
+        {"flash message", [](Vexachart& c) {
+             c.setClrChartBackGround(0xFF0000);
+             c.SetDisplayBorders(10.0, 20.0, 1.0, 10.0);
+         },
+         [](Vexachart& c) {
+             c.setClrChartBackGround(0x00FF00);
+             c.ReadProperties(c.WriteProperties()); // a loaded chart may flash
+             c.DrawChart(Borders{5, 5, 0, 1}, DrawOrigin::Interactive);
+         }},
+        {"flash message ended", [](Vexachart& c) {
+             c.setClrChartBackGround(0xFF0000);
+             c.setClrChartBackGround(0x0000FF);
+         },
+         [](Vexachart& c) {
+             c.setClrChartBackGround(0xFFFFFF);
+             c.ReadProperties(c.WriteProperties());
+             c.DrawChart(Borders{5, 5, 0, 1}, DrawOrigin::Interactive);
+             c.finishFlash();
+         }},
+        {"zoomed with the cursor", [](Vexachart& c) {
+             c.setClrGrid(0x00FF00);
+             c.SetDisplayBorders(20.0, 60.0, 1.0, 50.0);
+         },
+         [](Vexachart& c) {
+             c.setClrGrid(0x808080);
+             c.SetDisplayBorders(50.0, 150.0, 0.5, 100.0);
+             c.SelectCursor(qint16(1));
+             c.SetCursor(qint16(300));
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto changed = showcase();
+        k.history(*changed);
+        k.calls(*changed);
+        auto fresh = showcase();
+        k.calls(*fresh);
+        const QImage& shown = changed->picture();
+        const QImage& expected = fresh->picture();
+        ASSERT_EQ(shown.size(), expected.size());
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                differing += shown.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// The widget on screen, made larger and smaller by the desktop between changes, shows what a widget
+// that only ever had its last size shows.
+TEST(ChartPicture, AWidgetResizedBetweenChangesShowsNoEarlierFrame)
+{
+    const auto prepare = [](VexachartWidget& w) {
+        w.resize(600, 400);
+        w.show();
+        Vexachart& c = w.chart();
+        c.setLocale(QLocale::c());
+        c.initNew();
+        c.SetGlobalBorders(0.0, 100.0, 0.0, 100.0);
+        for (double x : {0.0, 30.0, 60.0, 100.0})
+            c.AddNewDataPoint(1, x, x / 2 + 20);
+    };
+    VexachartWidget changed;
+    prepare(changed);
+    for (QSize size : {QSize(900, 650), QSize(500, 300), QSize(600, 400)}) {
+        changed.chart().setClrChartBackGround(0xFF0000);
+        changed.resize(size);
+        changed.chart().setClrGrid(0x00FF00);
+    }
+    changed.chart().setTitle(QStringLiteral("Earlier"));
+    VexachartWidget fresh;
+    prepare(fresh);
+    for (VexachartWidget* w : {&changed, &fresh}) {
+        w->chart().setClrChartBackGround(0xFFFFFF);
+        w->chart().setClrGrid(0x808080);
+        w->chart().setTitle(QStringLiteral("Last"));
+        w->chart().SetDisplayBorders(20.0, 80.0, 10.0, 90.0);
+    }
+    QApplication::processEvents();
+    const QImage shown = changed.grab().toImage();
+    const QImage expected = fresh.grab().toImage();
+    ASSERT_EQ(changed.chart().picture().size(), fresh.chart().picture().size());
+    ASSERT_EQ(shown.size(), expected.size());
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(changed.chart().picture(), fresh.chart().picture());
 }
