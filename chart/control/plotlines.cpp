@@ -101,6 +101,23 @@ bool writeStraightSpan(const DirectTarget& t, const Writes& writes, const QLineF
     return true;
 }
 
+// Walks a slanted segment one pixel along at a time, its position across in 16.16 fixed point, and
+// hands on each run of pixels that stays in one row (column): run(across, first along, last along).
+template <class Run>
+void forEachRun(int along, int alongEnd, qint64 across, qint64 step, const Run& run)
+{
+    int at = static_cast<int>(across >> 16), first = along;
+    for (; along < alongEnd; ++along, across += step) {
+        const int now = static_cast<int>(across >> 16);
+        if (now != at) {
+            run(at, first, along - 1);
+            at = now;
+            first = along;
+        }
+    }
+    run(at, first, alongEnd - 1);
+}
+
 // Writes a slanted segment that lies inside the picture with the painter's rule for thin aliased
 // lines with end caps: ends to 26.6 fixed point (truncated), then along the longer axis from the
 // row (column) holding the first end, moved back half a pixel, to the one holding the other end,
@@ -138,39 +155,19 @@ bool writeSlantedLine(const DirectTarget& t, const Writes& writes, const QLineF&
     across += ((static_cast<qint64>(along) << 6) + (step > 0 ? 32 : 0) - a1) * step >> 6;
     if (!steep) {
         // Columns along, rows across: each row's run of columns, clipped, is written at once.
-        int row = static_cast<int>(across >> 16), first = along;
-        auto flushRow = [&](int last) {
+        forEachRun(along, alongEnd, across, step, [&](int row, int first, int last) {
             const int from = std::max(first, t.clip.left()), to = std::min(last, t.clip.right());
             if (row >= t.clip.top() && row <= t.clip.bottom() && from <= to)
                 writes.row(row, from, to);
-        };
-        for (; along < alongEnd; ++along, across += step) {
-            const int y = static_cast<int>(across >> 16);
-            if (y != row) {
-                flushRow(along - 1);
-                row = y;
-                first = along;
-            }
-        }
-        flushRow(alongEnd - 1);
+        });
         return true;
     }
     // Rows along, columns across: collect each column's run of rows, clipped.
-    int column = static_cast<int>(across >> 16), first = along;
-    auto flush = [&](int last) {
+    forEachRun(along, alongEnd, across, step, [&](int column, int first, int last) {
         const int top = std::max(first, t.clip.top()), bottom = std::min(last, t.clip.bottom());
         if (column >= t.clip.left() && column <= t.clip.right() && top <= bottom)
             columns.push_back({column, top, bottom});
-    };
-    for (; along < alongEnd; ++along, across += step) {
-        const int x = static_cast<int>(across >> 16);
-        if (x != column) {
-            flush(along - 1);
-            column = x;
-            first = along;
-        }
-    }
-    flush(alongEnd - 1);
+    });
     return true;
 }
 
